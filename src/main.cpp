@@ -1,0 +1,51 @@
+#include "main.h"
+
+#include "text/decimal_text.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+#include "platform/application.h"
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm(platform::GlSurface& surface, QWidget* parent)
+    : QWidget(parent), surface_(surface) {
+    setupUi(this);
+    // The idle component is not a widget, so the layout cannot hold it.
+    ApplicationEvents1 = new platform::ApplicationEvents(this);
+    ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));
+    connect(ApplicationEvents1, &platform::ApplicationEvents::OnIdle, this,
+            &TMainForm::ApplicationEvents1Idle);
+    // Laid out at a fixed place on the screen, not centred.
+    move(226, 166);
+    FormCreate(this);
+}
+
+TMainForm::~TMainForm() {
+    // A window destroyed without being closed still gives its contexts back.
+    platform::CloseAction action = platform::CloseAction::Free;
+    FormClose(this, action);
+}
+
+void TMainForm::FormCreate(QObject* /*Sender*/) {
+    glReady = false;
+    // Numbers read and written German-style, whatever the system's locale says.
+    SetDecimalSeparator(',');
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Restoring a minimised window is the system's show, not the program's.
+    if (!event->spontaneous())
+        platform::Guarded([this] { FormShow(this); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    platform::CloseAction action = platform::CloseAction::Hide;
+    platform::Guarded([&] { FormClose(this, action); });
+    if (action == platform::CloseAction::None)
+        event->ignore();
+    else
+        event->accept();
+}

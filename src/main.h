@@ -1,0 +1,67 @@
+#pragma once
+
+// The main window: the OpenGL view on the left, the fog control panel on the right, and
+// all of the program's state. The layout and the controls' wiring live in main.ui; the
+// view's methods are in view/, the control panel's handlers in fog_panel.cpp.
+
+#include "platform/application_events.h"
+#include "platform/close_action.h"
+#include "platform/color_value.h"
+#include "platform/gl_surface.h"
+#include "platform/up_down.h"
+#include "ui_main.h"
+#include "view/fog_state.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class TMainForm : public QWidget, public Ui::TMainForm {
+    Q_OBJECT
+
+public:
+    // The surface layer is the platform's unless a test hands in its own.
+    explicit TMainForm(platform::GlSurface& surface = platform::NativeGlSurface(),
+                       QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    platform::ApplicationEvents* ApplicationEvents1 = nullptr;
+
+public slots:
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormClose(QObject* Sender, platform::CloseAction& Action);
+    void ApplicationEvents1Idle(QObject* Sender, bool& Done);
+
+    void rbExp2Click();
+    void rbExpClick();
+    void rbLinearClick();
+    void udFogStartClick(QObject* Sender, platform::UpDownArrow Button);
+    void udFogEndClick(QObject* Sender, platform::UpDownArrow Button);
+    void edFogStartChange();
+    void edFogEndChange();
+    void btnColorClick();
+    void tbFogDensChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend struct TMainFormInspector; // tests and the benchmark look inside
+
+    view::TFogColor ColorToGL(platform::TColor color) const;
+    void DrawScene();
+    void ApplyFog();
+    void InitFog();
+    [[noreturn]] void FailSetup(const char* step);
+
+    platform::GlSurface& surface_;
+
+    bool glReady = false;
+    platform::HGLRC hRC = nullptr;
+    platform::HDC hDC = nullptr;
+    std::int32_t angle = 0;
+    view::FogState fog;
+};
+
+extern TMainForm* MainForm;

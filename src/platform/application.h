@@ -1,0 +1,61 @@
+#pragma once
+
+// The application object: its message loop with idle turns, and the error box for any
+// exception that escapes a handler.
+
+#include <QApplication>
+#include <exception>
+#include <vector>
+
+namespace platform {
+
+class ApplicationEvents;
+
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    // Shows the main window and runs the loop until the application is told to terminate,
+    // which closing the main window does. Every pending event is processed, then one idle
+    // turn; an idle turn that leaves Done true lets the loop sleep until the next event.
+    int Run(QWidget* mainForm);
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // One idle turn: every idle handler is called with Done preset to true. Returns Done.
+    bool Idle();
+
+    // The box every escaped exception ends in; the loop carries on afterwards.
+    void HandleException(std::exception_ptr error);
+    // The error box caption: the executable's name, as the platform names applications.
+    QString Title() const;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    friend class ApplicationEvents;
+    void AddEvents(ApplicationEvents* events);
+    void RemoveEvents(ApplicationEvents* events);
+
+    std::vector<ApplicationEvents*> events_;
+    QObject* mainForm_ = nullptr;
+    bool terminated_ = false;
+};
+
+// The running application, or null before it exists.
+Application* App();
+
+// Runs `handler`, reporting in the error box whatever it throws.
+template <class Handler> void Guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (...) {
+        if (Application* app = App())
+            app->HandleException(std::current_exception());
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// What happens to a window after its close handler ran; None keeps it open.
+enum class CloseAction { None, Hide, Free, Minimize };
+
+} // namespace platform

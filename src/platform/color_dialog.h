@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QColorDialog>
+
+namespace platform {
+
+// The colour chooser as a component that remembers its colour: each time it opens it
+// preselects that colour, and only a confirmed choice replaces it.
+class ColorDialog : public QColorDialog {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+
+public:
+    explicit ColorDialog(QWidget* parent = nullptr);
+
+    QColor color() const { return color_; }
+    void setColor(const QColor& color) { color_ = color; }
+
+    // Opens the chooser modally; true when the user confirmed a colour.
+    bool Execute();
+
+private:
+    QColor color_ = Qt::black;
+};
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// A colour as the controls hold it: 0x00BBGGRR, or, with the top bit set, a reference to
+// the system colour whose index is in the low byte.
+using TColor = std::uint32_t;
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor kSystemColorFlag = 0x80000000;
+constexpr int COLOR_BTNFACE = 15;
+constexpr TColor clBtnFace = kSystemColorFlag | COLOR_BTNFACE;
+
+constexpr bool IsSystemColor(TColor color) {
+    return (color & kSystemColorFlag) != 0;
+}
+constexpr TColor RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return TColor{red} | (TColor{green} << 8) | (TColor{blue} << 16);
+}
+constexpr std::uint8_t RedOf(TColor color) {
+    return color & 0xFF;
+}
+constexpr std::uint8_t GreenOf(TColor color) {
+    return (color >> 8) & 0xFF;
+}
+constexpr std::uint8_t BlueOf(TColor color) {
+    return (color >> 16) & 0xFF;
+}
+
+} // namespace platform

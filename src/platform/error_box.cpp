@@ -1,0 +1,15 @@
+#include "platform/error_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+void ShowErrorBox(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#include "platform/gl_surface.h"
+
+#include "platform/qt_gl_surface.h"
+
+namespace platform {
+
+GlSurface& NativeGlSurface() {
+    static QtGlSurface surface;
+    return surface;
+}
+
+} // namespace platform

@@ -1,0 +1,189 @@
+#include "platform/qt_gl_surface.h"
+
+#include <QOpenGLContext>
+#include <QPointer>
+#include <QSurfaceFormat>
+#include <QWidget>
+#include <QWindow>
+#include <cerrno>
+#include <memory>
+
+namespace platform {
+
+struct DeviceContext {
+    QPointer<QWidget> widget;
+    QSurfaceFormat chosenFormat;
+    int chosenIndex = 0;
+    // Set by SetPixelFormat: the native GL window and the widget that embeds it.
+    QPointer<QWidget> container;
+    QPointer<QWindow> window;
+    RenderContext* current = nullptr;
+};
+
+struct RenderContext {
+    QOpenGLContext context;
+    DeviceContext* boundTo = nullptr;
+};
+
+namespace {
+
+// The one pixel format this layer offers; ChoosePixelFormat answers with its index.
+constexpr int kWindowFormatIndex = 1;
+
+QSurfaceFormat FormatFor(const PIXELFORMATDESCRIPTOR& request) {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    const int channelBits = (request.cColorBits + 2) / 3;
+    format.setRedBufferSize(channelBits);
+    format.setGreenBufferSize(channelBits);
+    format.setBlueBufferSize(channelBits);
+    format.setAlphaBufferSize(request.cAlphaBits);
+    format.setDepthBufferSize(request.cDepthBits);
+    format.setStencilBufferSize(request.cStencilBits);
+    format.setSwapBehavior((request.dwFlags & PFD_DOUBLEBUFFER) ? QSurfaceFormat::DoubleBuffer
+                                                                  : QSurfaceFormat::SingleBuffer);
+    return format;
+}
+
+int ColorBits(const QSurfaceFormat& format) {
+    return format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize();
+}
+
+// A GLES or core-profile context would have no fixed-function fog to show.
+bool IsDesktopCompatibility(const QOpenGLContext& context) {
+    return !context.isOpenGLES() && context.format().profile() != QSurfaceFormat::CoreProfile;
+}
+
+} // namespace
+
+bool QtGlSurface::Fail(std::uint32_t code) {
+    lastError_ = code;
+    return false;
+}
+
+HDC QtGlSurface::GetDC(QWidget* window) {
+    if (window == nullptr) {
+        Fail(EINVAL);
+        return nullptr;
+    }
+    auto* dc = new DeviceContext;
+    dc->widget = window;
+    return dc;
+}
+
+int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {
+    if (dc == nullptr || request == nullptr || request->nSize != sizeof(PIXELFORMATDESCRIPTOR) ||
+        request->nVersion != 1)
+        return Fail(EINVAL);
+    const std::uint32_t needed = PFD_SUPPORT_OPENGL | PFD_DRAW_TO_WINDOW;
+    if ((request->dwFlags & needed) != needed || request->iPixelType != PFD_TYPE_RGBA ||
+        request->iLayerType != PFD_MAIN_PLANE)
+        return Fail(EINVAL);
+    // The closest format is whatever a context made for the request turns out to have;
+    // where the windowing system has no OpenGL at all, no context can be made.
+    QOpenGLContext probe;
+    probe.setFormat(FormatFor(*request));
+    if (!probe.create() || !IsDesktopCompatibility(probe) || ColorBits(probe.format()) < 24)
+        return Fail(0);
+    dc->chosenFormat = FormatFor(*request);
+    dc->chosenIndex = kWindowFormatIndex;
+    return kWindowFormatIndex;
+}
+
+bool QtGlSurface::SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* /*request*/) {
+    // Like a window's pixel format, the surface is set once per device context.
+    if (dc == nullptr || dc->widget.isNull() || format != dc->chosenIndex || dc->window != nullptr)
+        return Fail(EINVAL);
+
+    auto window = std::make_unique<QWindow>();
+    window->setSurfaceType(QSurface::OpenGLSurface);
+    window->setFormat(dc->chosenFormat);
+    // Clicks and keys belong to the form underneath, not to the picture.
+    window->setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    window->create();
+    if (window->handle() == nullptr || ColorBits(window->format()) < 24)
+        return Fail(0);
+
+    QWindow* raw = window.release();
+    QWidget* container = QWidget::createWindowContainer(raw, dc->widget);
+    container->setFocusPolicy(Qt::NoFocus);
+    container->setGeometry(dc->widget->rect());
+    container->show();
+    dc->container = container;
+    dc->window = raw;
+    return true;
+}
+
+HGLRC QtGlSurface::wglCreateContext(HDC dc) {
+    if (dc == nullptr || dc->window == nullptr) {
+        Fail(EINVAL);
+        return nullptr;
+    }
+    auto rc = std::make_unique<RenderContext>();
+    rc->context.setFormat(dc->window->requestedFormat());
+    if (!rc->context.create() || !IsDesktopCompatibility(rc->context)) {
+        Fail(0);
+        return nullptr;
+    }
+    return rc.release();
+}
+
+bool QtGlSurface::wglMakeCurrent(HDC dc, HGLRC rc) {
+    if (rc == nullptr) {
+        if (QOpenGLContext* current = QOpenGLContext::currentContext())
+            current->doneCurrent();
+        if (dc != nullptr)
+            dc->current = nullptr;
+        return true;
+    }
+    if (dc == nullptr || dc->window == nullptr)
+        return Fail(EINVAL);
+    if (!rc->context.makeCurrent(dc->window))
+        return Fail(0);
+    if (rc->boundTo != nullptr && rc->boundTo != dc)
+        rc->boundTo->current = nullptr;
+    rc->boundTo = dc;
+    dc->current = rc;
+    return true;
+}
+
+bool QtGlSurface::wglDeleteContext(HGLRC rc) {
+    if (rc == nullptr)
+        return Fail(EINVAL);
+    if (QOpenGLContext::currentContext() == &rc->context)
+        rc->context.doneCurrent();
+    if (rc->boundTo != nullptr && rc->boundTo->current == rc)
+        rc->boundTo->current = nullptr;
+    delete rc;
+    return true;
+}
+
+int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
+    if (dc == nullptr || dc->widget != window) {
+        Fail(EINVAL);
+        return 0;
+    }
+    if (dc->current != nullptr) {
+        if (QOpenGLContext::currentContext() == &dc->current->context)
+            dc->current->context.doneCurrent();
+        dc->current->boundTo = nullptr;
+    }
+    // The container owns the native window; without one, nothing was embedded yet.
+    delete dc->container.data();
+    delete dc;
+    return 1;
+}
+
+bool QtGlSurface::SwapBuffers(HDC dc) {
+    if (dc == nullptr || dc->current == nullptr)
+        return Fail(EINVAL);
+    dc->current->context.swapBuffers(dc->window);
+    return true;
+}
+
+std::uint32_t QtGlSurface::GetLastError() {
+    return lastError_;
+}
+
+} // namespace platform

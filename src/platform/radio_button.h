@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace platform {
+
+// A radio button whose Click means "became the checked one": by mouse, by keyboard or
+// from code, but never for a click on the button that is already checked.
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit RadioButton(QWidget* parent = nullptr);
+
+signals:
+    void Click();
+};
+
+} // namespace platform

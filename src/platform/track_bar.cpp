@@ -1,0 +1,42 @@
+#include "platform/track_bar.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace platform {
+
+namespace {
+bool IsScrollKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    connect(this, &QAbstractSlider::valueChanged, this, &TrackBar::Change);
+}
+
+void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
+    QSlider::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit Change();
+}
+
+void TrackBar::keyReleaseEvent(QKeyEvent* event) {
+    QSlider::keyReleaseEvent(event);
+    if (!event->isAutoRepeat() && IsScrollKey(event->key()))
+        emit Change();
+}
+
+} // namespace platform

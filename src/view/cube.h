@@ -1,0 +1,35 @@
+#pragma once
+
+// The scene's geometry as plain data: one cube, and where the fourteen copies stand.
+
+#include <array>
+
+namespace view {
+
+struct Vertex {
+    float x, y, z;
+};
+
+struct CubeFace {
+    float red, green, blue;
+    std::array<Vertex, 4> vertices;
+};
+
+// Edge length 2 about the cube's own origin, one flat colour per face, drawn in this order.
+constexpr std::array<CubeFace, 6> kCubeFaces = {{
+    {0, 0, 1, {{{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, 1}}}},     // z = +1, blue
+    {1, 1, 0, {{{1, 1, -1}, {1, -1, -1}, {-1, -1, -1}, {-1, 1, -1}}}}, // z = -1, yellow
+    {1, 0, 1, {{{-1, 1, 1}, {-1, 1, -1}, {-1, -1, -1}, {-1, -1, 1}}}}, // x = -1, magenta
+    {0, 1, 1, {{{1, 1, 1}, {1, -1, 1}, {1, -1, -1}, {1, 1, -1}}}},     // x = +1, cyan
+    {0, 1, 0, {{{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}}}},     // y = +1, green
+    {1, 0, 0, {{{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}}}}, // y = -1, red
+}};
+
+// Two rows of seven: each row starts 2 units behind the eye and steps 5 units away per cube,
+// so the cubes stand at z = -3, -8, ..., -33.
+constexpr std::array<float, 2> kRowX = {-4.0f, 4.0f};
+constexpr float kRowStartZ = 2.0f;
+constexpr float kCubeSpacing = 5.0f;
+constexpr int kCubesPerRow = 7;
+
+} // namespace view

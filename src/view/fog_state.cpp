@@ -1,0 +1,25 @@
+#include "view/fog_state.h"
+
+namespace view {
+
+TFogColor FogColorOf(platform::TColor plainColor) {
+    // Divided in double and rounded once to float, so 255 gives exactly 1.
+    const auto channel = [](std::uint8_t byte) { return static_cast<float>(byte / 255.0); };
+    return TFogColor{channel(platform::RedOf(plainColor)), channel(platform::GreenOf(plainColor)),
+                     channel(platform::BlueOf(plainColor)), 0.0f};
+}
+
+const FogEntryPoints& OpenGLFogEntryPoints() {
+    static const FogEntryPoints entryPoints{&glFogf, &glFogfv};
+    return entryPoints;
+}
+
+void ApplyFog(const FogState& fog, const FogEntryPoints& gl) {
+    gl.fogfv(GL_FOG_COLOR, reinterpret_cast<const GLfloat*>(&fog.fogColor));
+    gl.fogf(GL_FOG_MODE, static_cast<GLfloat>(fog.fogMode));
+    gl.fogf(GL_FOG_DENSITY, fog.fogDensity);
+    gl.fogf(GL_FOG_START, fog.fogStart);
+    gl.fogf(GL_FOG_END, fog.fogEnd);
+}
+
+} // namespace view

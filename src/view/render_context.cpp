@@ -1,0 +1,76 @@
+// Opening and closing the OpenGL view on the render panel.
+
+#include "main.h"
+
+#include <GL/glu.h>
+#include <stdexcept>
+#include <string>
+
+void TMainForm::FormShow(QObject* /*Sender*/) {
+    if (glReady)
+        return;
+
+    platform::PIXELFORMATDESCRIPTOR request{};
+    request.nSize = sizeof(request);
+    request.nVersion = 1;
+    request.dwFlags =
+        platform::PFD_SUPPORT_OPENGL | platform::PFD_DRAW_TO_WINDOW | platform::PFD_DOUBLEBUFFER;
+    request.iPixelType = platform::PFD_TYPE_RGBA;
+    request.cColorBits = 24;
+    request.cDepthBits = 32;
+    request.iLayerType = platform::PFD_MAIN_PLANE;
+
+    hDC = surface_.GetDC(Screen);
+    const int format = surface_.ChoosePixelFormat(hDC, &request);
+    if (format == 0)
+        FailSetup("ChoosePixelFormat failed ");
+    if (!surface_.SetPixelFormat(hDC, format, &request))
+        FailSetup("SetPixelFormat failed ");
+    hRC = surface_.wglCreateContext(hDC);
+    if (hRC == nullptr)
+        FailSetup("wglCreateContext failed ");
+    if (!surface_.wglMakeCurrent(hDC, hRC))
+        FailSetup("wglMakeCurrent failed ");
+
+    // The whole panel in device pixels, so the picture stays sharp on a high-DPI screen.
+    const qreal scale = Screen->devicePixelRatioF();
+    const int w = qRound(Screen->width() * scale);
+    const int h = qRound(Screen->height() * scale);
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(90.0, static_cast<double>(w) / static_cast<double>(h), 1.0, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    glReady = true;
+    InitFog();
+    Screen->setCaption(QStringLiteral("OpenGL is ready to render!"));
+}
+
+void TMainForm::FailSetup(const char* step) {
+    // Read the code before giving anything back, which may set another.
+    const std::uint32_t code = surface_.GetLastError();
+    if (hRC != nullptr)
+        surface_.wglDeleteContext(hRC);
+    if (hDC != nullptr)
+        surface_.ReleaseDC(Screen, hDC);
+    hRC = nullptr;
+    hDC = nullptr;
+    throw std::runtime_error(step + std::to_string(code));
+}
+
+void TMainForm::FormClose(QObject* /*Sender*/, platform::CloseAction& /*Action*/) {
+    if (!glReady)
+        return;
+    surface_.wglMakeCurrent(hDC, nullptr);
+    surface_.wglDeleteContext(hRC);
+    surface_.ReleaseDC(Screen, hDC);
+    glReady = false;
+    Screen->setCaption(QStringLiteral("OpenGL is not initialized!"));
+}

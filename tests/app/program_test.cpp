@@ -1,0 +1,229 @@
+// The real executable, started as a user starts it and closed as a window manager closes
+// it: with OpenGL, without OpenGL, and without any display.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+#include <optional>
+
+// Xlib last: it defines macros (None, Bool, Status) that clash with names in Qt.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+// Windows come and go while we look at them; a vanished one is simply not listed.
+int IgnoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+struct TopLevel {
+    Window id;
+    QString title;
+    bool viewable;
+    QRect geometry;
+};
+
+// A connection of our own to the display the program runs on.
+class Desktop {
+public:
+    explicit Desktop(qint64 pid = 0) : display_(XOpenDisplay(nullptr)), pid_(pid) {
+        XSetErrorHandler(&IgnoreXErrors);
+    }
+    ~Desktop() {
+        if (display_ != nullptr)
+            XCloseDisplay(display_);
+    }
+    bool isOpen() const { return display_ != nullptr; }
+
+    QList<TopLevel> windows() const {
+        QList<TopLevel> found;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        XSync(display_, False);
+        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+            return found;
+        for (unsigned int i = 0; i < count; ++i) {
+            if (pid_ != 0 && pidOf(children[i]) != pid_)
+                continue;
+            char* name = nullptr;
+            if (!XFetchName(display_, children[i], &name) || name == nullptr)
+                continue;
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(display_, children[i], &attributes);
+            found.append({children[i], QString::fromLocal8Bit(name),
+                          attributes.map_state == IsViewable,
+                          QRect(attributes.x, attributes.y, attributes.width, attributes.height)});
+            XFree(name);
+        }
+        if (children != nullptr)
+            XFree(children);
+        return found;
+    }
+
+    QList<TopLevel> viewable(const QString& titlePrefix) const {
+        QList<TopLevel> matching;
+        for (const TopLevel& window : windows())
+            if (window.viewable && window.title.startsWith(titlePrefix))
+                matching.append(window);
+        return matching;
+    }
+
+    // What a window manager sends when the user clicks the close button.
+    void requestClose(Window window) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, window, False, NoEventMask, &event);
+        XFlush(display_);
+    }
+
+private:
+    qint64 pidOf(Window window) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        qint64 pid = -1;
+        const Atom property = XInternAtom(display_, "_NET_WM_PID", False);
+        if (XGetWindowProperty(display_, window, property, 0, 1, False, XA_CARDINAL, &type,
+                               &format, &items, &after, &data) == Success &&
+            data != nullptr && items == 1)
+            pid = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data));
+        if (data != nullptr)
+            XFree(data);
+        return pid;
+    }
+
+    Display* display_;
+    qint64 pid_;
+};
+
+const QString kMainTitle = QStringLiteral("Brumalis by ");
+const QString kErrorTitle = QStringLiteral("brumalis");
+
+QList<TopLevel> errorBoxes(const Desktop& desktop) {
+    QList<TopLevel> boxes;
+    for (const TopLevel& window : desktop.viewable(kErrorTitle))
+        if (window.title == kErrorTitle)
+            boxes.append(window);
+    return boxes;
+}
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void opensAtItsPlaceAndClosesWithStatusZero();
+    void withoutOpenGLShowsOneErrorBoxAndKeepsTheWindow();
+    void withoutDisplayPrintsOneLineAndExitsOne();
+    void cleanup();
+
+private:
+    void start(const QProcessEnvironment& environment);
+    std::optional<TopLevel> waitForMainWindow(const Desktop& desktop);
+    void closeAndExpectStatusZero(const Desktop& desktop, Window window);
+
+    QProcess program_;
+};
+
+void ProgramTest::initTestCase() {
+    QVERIFY2(Desktop().isOpen(), "these tests need a display (run them through ./test.sh)");
+}
+
+void ProgramTest::cleanup() {
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished();
+    }
+}
+
+void ProgramTest::start(const QProcessEnvironment& environment) {
+    program_.setProcessEnvironment(environment);
+    program_.start(QStringLiteral(BRUMALIS_EXECUTABLE), {});
+    QVERIFY(program_.waitForStarted());
+}
+
+std::optional<TopLevel> ProgramTest::waitForMainWindow(const Desktop& desktop) {
+    std::optional<TopLevel> window;
+    (void)QTest::qWaitFor(
+        [&] {
+            const auto found = desktop.viewable(kMainTitle);
+            if (!found.isEmpty())
+                window = found.front();
+            return window.has_value();
+        },
+        kTimeoutMs);
+    return window;
+}
+
+void ProgramTest::closeAndExpectStatusZero(const Desktop& desktop, Window window) {
+    desktop.requestClose(window);
+    QVERIFY(program_.waitForFinished(kTimeoutMs));
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
+}
+
+void ProgramTest::opensAtItsPlaceAndClosesWithStatusZero() {
+    start(QProcessEnvironment::systemEnvironment());
+    const Desktop desktop(program_.processId());
+    const std::optional<TopLevel> window = waitForMainWindow(desktop);
+    QVERIFY(window.has_value());
+    QCOMPARE(window->title,
+             QStringLiteral("Brumalis by the Brumalis developers [brumalis.example.org]"));
+    // Without a window manager there is no frame, so the client area sits at the laid-out
+    // place; with one, the frame does.
+    QCOMPARE(window->geometry.size(), QSize(670, 452));
+    QCOMPARE(window->geometry.topLeft(), QPoint(226, 166));
+    QTest::qWait(300);
+    QCOMPARE(errorBoxes(desktop).size(), 0);
+    closeAndExpectStatusZero(desktop, window->id);
+}
+
+void ProgramTest::withoutOpenGLShowsOneErrorBoxAndKeepsTheWindow() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    start(environment);
+    const Desktop desktop(program_.processId());
+
+    QTRY_COMPARE_WITH_TIMEOUT(errorBoxes(desktop).size(), 1, kTimeoutMs);
+    // The box comes while the window is being shown, before it is on screen.
+    desktop.requestClose(errorBoxes(desktop).front().id);
+
+    const std::optional<TopLevel> window = waitForMainWindow(desktop);
+    QVERIFY(window.has_value());
+    QTest::qWait(300);
+    QCOMPARE(errorBoxes(desktop).size(), 0);
+    QCOMPARE(program_.state(), QProcess::Running);
+    closeAndExpectStatusZero(desktop, window->id);
+}
+
+void ProgramTest::withoutDisplayPrintsOneLineAndExitsOne() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    start(environment);
+    QVERIFY(program_.waitForFinished(kTimeoutMs));
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(program_.readAllStandardError());
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.front().startsWith(QStringLiteral("brumalis: cannot open a display")),
+             qPrintable(errors));
+    QCOMPARE(program_.readAllStandardOutput(), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "program_test.moc"

@@ -1,0 +1,532 @@
+// The up-down spinner driven as a user drives it: mouse presses on its arrows, held arrows,
+// arrow keys with focus, and the connections a form made from a .ui file relies on.
+#include "platform/up_down.h"
+#include "ui_up_down_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+using platform::UpDown;
+using platform::UpDownArrow;
+
+namespace platform {
+// Lets QCOMPARE name the arrow in failure messages.
+char* toString(UpDownArrow arrow) {
+    return qstrdup(arrow == UpDownArrow::Up ? "Up" : "Down");
+}
+} // namespace platform
+
+namespace {
+
+struct Range {
+    int minimum;
+    int maximum;
+    int increment;
+    int position;
+};
+
+void configure(UpDown& upDown, const Range& range) {
+    upDown.setMinimum(range.minimum);
+    upDown.setMaximum(range.maximum);
+    upDown.setIncrement(range.increment);
+    upDown.setPosition(range.position);
+}
+
+QPoint centreOf(const UpDown& upDown, UpDownArrow arrow) {
+    const int quarter = upDown.height() / 4;
+    return {upDown.width() / 2, arrow == UpDownArrow::Up ? quarter : 3 * quarter};
+}
+
+UpDownArrow arrowOf(const QList<QVariant>& click) {
+    return click.at(1).value<UpDownArrow>();
+}
+
+// The repeat is only observable over time; rather than wait and count, look at whether the
+// spinner still has a running repeat timer.
+bool repeating(const UpDown& upDown) {
+    const QList<QTimer*> timers = upDown.findChildren<QTimer*>();
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+}
+
+enum class Input { Mouse, Key };
+enum class HoldEnd { Release, MoveOff, MoveToOtherArrow, FocusElsewhere, Disable, Hide };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Range)
+Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(HoldEnd)
+
+// Receives clicks the way a form's handler does, through connections made by name.
+class ClickReceiver : public QObject {
+    Q_OBJECT
+public:
+    QList<QPair<QObject*, UpDownArrow>> clicks;
+    QList<int> positionsSeen;
+
+public slots:
+    void arrowClicked(QObject* Sender, platform::UpDownArrow Button) {
+        clicks.append({Sender, Button});
+        positionsSeen.append(static_cast<UpDown*>(Sender)->position());
+    }
+};
+
+// A form built by uic from up_down_form.ui, with handlers named as the fog panel names them.
+class UpDownForm : public QWidget {
+    Q_OBJECT
+public:
+    UpDownForm() { ui.setupUi(this); }
+    Ui::UpDownForm ui;
+    QList<int> startPositionsSeen;
+
+public slots:
+    void udFogStartClick(QObject* Sender, platform::UpDownArrow) {
+        startPositionsSeen.append(static_cast<UpDown*>(Sender)->position());
+    }
+};
+
+class UpDownTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsLikeTheClassicControl();
+    void arrowMovesAndReports_data();
+    void arrowMovesAndReports();
+    void settingPositionClampsSilently_data();
+    void settingPositionClampsSilently();
+    void rangeChangeKeepsPositionInside_data();
+    void rangeChangeKeepsPositionInside();
+    void heldArrowRepeats();
+    void heldArrowRepeatsUpToItsLimitOnly();
+    void holdEnds_data();
+    void holdEnds();
+    void doubleClickStepsTwice();
+    void keysReachItThroughFocus();
+    void connectsByString_data();
+    void connectsByString();
+    void connectsSlotsByName();
+    void buildsFromUiFile();
+    void pressAndLimitShowInTheDrawing_data();
+    void pressAndLimitShowInTheDrawing();
+
+private:
+    // Laid out as the fog panel lays out an edit with its spinner.
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit* m_edit = nullptr;
+    UpDown* m_upDown = nullptr;
+};
+
+void UpDownTest::init() {
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(200, 100);
+    m_edit = new QLineEdit(m_window.get());
+    m_edit->setGeometry(88, 40, 49, 24);
+    m_upDown = new UpDown(m_window.get());
+    m_upDown->setObjectName("udFogStart");
+    m_upDown->setGeometry(136, 40, 25, 24);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void UpDownTest::cleanup() {
+    m_window.reset();
+}
+
+void UpDownTest::startsLikeTheClassicControl() {
+    UpDown upDown;
+    QCOMPARE(upDown.minimum(), 0);
+    QCOMPARE(upDown.maximum(), 100);
+    QCOMPARE(upDown.increment(), 1);
+    QCOMPARE(upDown.position(), 0);
+    QCOMPARE(upDown.focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(upDown.sizeHint(), QSize(25, 24));
+}
+
+void UpDownTest::arrowMovesAndReports_data() {
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<UpDownArrow>("arrow");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("reports");
+
+    struct Row {
+        const char* name;
+        Range range;
+        UpDownArrow arrow;
+        int expected;
+        bool reports;
+    };
+    const UpDownArrow up = UpDownArrow::Up;
+    const UpDownArrow down = UpDownArrow::Down;
+    const Row rows[] = {
+        {"up moves by one step", {0, 100, 1, 50}, up, 51, true},
+        {"down moves by one step", {0, 100, 1, 50}, down, 49, true},
+        {"start spinner up from zero", {-500, 500, 5, 0}, up, 5, true},
+        {"end spinner down from 100", {-1000, 1000, 5, 100}, down, 95, true},
+        {"up at the maximum does nothing", {-500, 500, 5, 500}, up, 500, false},
+        {"down at the minimum does nothing", {-500, 500, 5, -500}, down, -500, false},
+        {"down from the maximum still works", {-500, 500, 5, 500}, down, 495, true},
+        {"up near the maximum stops on it", {-500, 500, 5, 498}, up, 500, true},
+        {"down near the minimum stops on it", {-500, 500, 5, -498}, down, -500, true},
+        {"step wider than the range", {0, 3, 10, 1}, up, 3, true},
+        {"negative step still goes up", {0, 100, -5, 50}, up, 55, true},
+        {"zero step does nothing", {0, 100, 0, 50}, up, 50, false},
+        {"reversed range: up goes towards the maximum", {100, 0, 10, 50}, up, 40, true},
+        {"reversed range: down goes towards the minimum", {100, 0, 10, 50}, down, 60, true},
+        {"no 16-bit wrap at the top", {-32768, 32767, 1000, 32000}, up, 32767, true},
+        {"no 16-bit wrap at the bottom", {-32768, 32767, 1000, -32000}, down, -32768, true},
+        {"largest step", {-32768, 32767, INT_MAX, 0}, up, 32767, true},
+        {"most negative step", {-32768, 32767, INT_MIN, 0}, down, -32768, true},
+    };
+    for (Input input : {Input::Mouse, Input::Key}) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s: %s", input == Input::Mouse ? "mouse" : "key", row.name)
+                << input << row.range << row.arrow << row.expected << row.reports;
+        }
+    }
+}
+
+void UpDownTest::arrowMovesAndReports() {
+    QFETCH(Input, input);
+    QFETCH(Range, range);
+    QFETCH(UpDownArrow, arrow);
+    QFETCH(int, expected);
+    QFETCH(bool, reports);
+
+    configure(*m_upDown, range);
+    const int before = m_upDown->position();
+    QSignalSpy spy(m_upDown, &UpDown::Click);
+    QList<int> positionsSeen;
+    connect(m_upDown, &UpDown::Click, this,
+            [&] { positionsSeen.append(m_upDown->position()); });
+
+    // The control acts on the press and does nothing more on the release.
+    if (input == Input::Mouse) {
+        QTest::mousePress(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, arrow));
+    } else {
+        m_upDown->setFocus();
+        QTest::keyPress(m_upDown, arrow == UpDownArrow::Up ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(m_upDown->position(), expected);
+    if (reports) {
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<QObject*>(), static_cast<QObject*>(m_upDown));
+        QCOMPARE(arrowOf(spy.at(0)), arrow);
+        QCOMPARE(positionsSeen, QList<int>{expected});
+    } else {
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(m_upDown->position(), before);
+    }
+
+    if (input == Input::Mouse)
+        QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, arrow));
+    else
+        QTest::keyRelease(m_upDown, arrow == UpDownArrow::Up ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(spy.count(), reports ? 1 : 0);
+    QCOMPARE(m_upDown->position(), expected);
+}
+
+void UpDownTest::settingPositionClampsSilently_data() {
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("inside the range") << Range{-500, 500, 5, 0} << 225 << 225;
+    QTest::newRow("same position") << Range{-500, 500, 5, 225} << 225 << 225;
+    QTest::newRow("off the step grid") << Range{-500, 500, 5, 0} << 498 << 498;
+    QTest::newRow("below the minimum") << Range{-500, 500, 5, 0} << -501 << -500;
+    QTest::newRow("above the maximum") << Range{-500, 500, 5, 0} << 300000 << 500;
+    QTest::newRow("reversed range") << Range{100, 0, 1, 50} << 150 << 100;
+    QTest::newRow("16-bit top") << Range{-32768, 32767, 1, 0} << 32768 << 32767;
+    QTest::newRow("16-bit bottom") << Range{-32768, 32767, 1, 0} << -32769 << -32768;
+    QTest::newRow("far beyond 16 bits") << Range{-32768, 32767, 1, 0} << INT_MIN << -32768;
+}
+
+void UpDownTest::settingPositionClampsSilently() {
+    QFETCH(Range, range);
+    QFETCH(int, requested);
+    QFETCH(int, expected);
+
+    configure(*m_upDown, range);
+    QSignalSpy spy(m_upDown, &UpDown::Click);
+    m_upDown->setPosition(requested);
+    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(spy.count(), 0);
+}
+
+void UpDownTest::rangeChangeKeepsPositionInside_data() {
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("expectedMinimum");
+    QTest::addColumn<int>("expectedMaximum");
+    QTest::addColumn<int>("expectedPosition");
+
+    QTest::newRow("raised minimum pulls the position up")
+        << Range{0, 100, 1, 10} << QByteArray("minimum") << 20 << 20 << 100 << 20;
+    QTest::newRow("lowered maximum pulls the position down")
+        << Range{0, 100, 1, 90} << QByteArray("maximum") << 50 << 0 << 50 << 50;
+    QTest::newRow("wider range leaves the position")
+        << Range{0, 100, 1, 50} << QByteArray("minimum") << -500 << -500 << 100 << 50;
+    QTest::newRow("minimum limited to 16 bits")
+        << Range{0, 100, 1, 50} << QByteArray("minimum") << -100000 << -32768 << 100 << 50;
+    QTest::newRow("maximum limited to 16 bits")
+        << Range{0, 100, 1, 50} << QByteArray("maximum") << 100000 << 0 << 32767 << 50;
+}
+
+void UpDownTest::rangeChangeKeepsPositionInside() {
+    QFETCH(Range, range);
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(int, expectedMinimum);
+    QFETCH(int, expectedMaximum);
+    QFETCH(int, expectedPosition);
+
+    configure(*m_upDown, range);
+    QSignalSpy spy(m_upDown, &UpDown::Click);
+    // Through the property, as a form built from a .ui file may do.
+    QVERIFY(m_upDown->setProperty(property.constData(), value));
+    QCOMPARE(m_upDown->property("minimum").toInt(), expectedMinimum);
+    QCOMPARE(m_upDown->property("maximum").toInt(), expectedMaximum);
+    QCOMPARE(m_upDown->property("position").toInt(), expectedPosition);
+    QCOMPARE(spy.count(), 0);
+}
+
+void UpDownTest::heldArrowRepeats() {
+    configure(*m_upDown, {0, 1000, 1, 0});
+    QSignalSpy spy(m_upDown, &UpDown::Click);
+
+    QTest::mousePress(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    QTRY_VERIFY(spy.count() >= 3);
+    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+
+    QVERIFY(!repeating(*m_upDown));
+    const int clicks = int(spy.count());
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), clicks);
+    QCOMPARE(m_upDown->position(), clicks);
+    for (const QList<QVariant>& click : spy)
+        QCOMPARE(arrowOf(click), UpDownArrow::Up);
+}
+
+void UpDownTest::heldArrowRepeatsUpToItsLimitOnly() {
+    configure(*m_upDown, {0, 10, 3, 0});
+    QSignalSpy spy(m_upDown, &UpDown::Click);
+    QList<int> positionsSeen;
+    connect(m_upDown, &UpDown::Click, this,
+            [&] { positionsSeen.append(m_upDown->position()); });
+
+    QTest::mousePress(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    QTRY_COMPARE(m_upDown->position(), 10);
+    QCOMPARE(positionsSeen, (QList<int>{3, 6, 9, 10}));
+    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    QCOMPARE(spy.count(), 4);
+}
+
+void UpDownTest::holdEnds_data() {
+    QTest::addColumn<HoldEnd>("end");
+    QTest::newRow("release") << HoldEnd::Release;
+    QTest::newRow("mouse moves off the spinner") << HoldEnd::MoveOff;
+    QTest::newRow("mouse moves onto the other arrow") << HoldEnd::MoveToOtherArrow;
+    QTest::newRow("focus moves to another control") << HoldEnd::FocusElsewhere;
+    QTest::newRow("spinner disabled") << HoldEnd::Disable;
+    QTest::newRow("spinner hidden") << HoldEnd::Hide;
+}
+
+void UpDownTest::holdEnds() {
+    QFETCH(HoldEnd, end);
+
+    configure(*m_upDown, {0, 1000, 1, 500});
+    QSignalSpy spy(m_upDown, &UpDown::Click);
+    const QPoint up = centreOf(*m_upDown, UpDownArrow::Up);
+
+    QTest::mousePress(m_upDown, Qt::LeftButton, {}, up);
+    QTRY_VERIFY(spy.count() >= 2);
+    switch (end) {
+    case HoldEnd::Release:
+        QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, up);
+        break;
+    case HoldEnd::MoveOff:
+        QTest::mouseMove(m_upDown, QPoint(m_upDown->width() + 20, up.y()));
+        break;
+    case HoldEnd::MoveToOtherArrow:
+        QTest::mouseMove(m_upDown, centreOf(*m_upDown, UpDownArrow::Down));
+        break;
+    case HoldEnd::FocusElsewhere:
+        m_edit->setFocus(Qt::OtherFocusReason);
+        break;
+    case HoldEnd::Disable:
+        m_upDown->setEnabled(false);
+        break;
+    case HoldEnd::Hide:
+        m_upDown->hide();
+        break;
+    }
+    QVERIFY(!repeating(*m_upDown));
+    const int clicks = int(spy.count());
+    QCOMPARE(m_upDown->position(), 500 + clicks);
+
+    // Letting go of the button afterwards is not a click of either arrow.
+    if (end == HoldEnd::MoveOff || end == HoldEnd::MoveToOtherArrow || end == HoldEnd::FocusElsewhere)
+        QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, up);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), clicks);
+    QCOMPARE(m_upDown->position(), 500 + clicks);
+}
+
+void UpDownTest::doubleClickStepsTwice() {
+    configure(*m_upDown, {0, 100, 1, 50});
+    QSignalSpy spy(m_upDown, &UpDown::Click);
+
+    // Through the window, so that the application turns the second press into a double-click
+    // event the way it does for a real mouse; that event must still step.
+    QWindow* window = m_window->windowHandle();
+    const QPoint at = m_upDown->mapTo(m_window.get(), centreOf(*m_upDown, UpDownArrow::Down));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(m_upDown->position(), 48);
+    QVERIFY(!repeating(*m_upDown));
+}
+
+void UpDownTest::keysReachItThroughFocus() {
+    configure(*m_upDown, {-500, 500, 5, 0});
+    QSignalSpy spy(m_upDown, &UpDown::Click);
+    QWindow* window = m_window->windowHandle();
+
+    m_edit->setFocus();
+    QTest::keyClick(window, Qt::Key_Up);
+    QCOMPARE(spy.count(), 0);
+
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_upDown);
+    QTest::keyClick(window, Qt::Key_Up);
+    QCOMPARE(m_upDown->position(), 5);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(m_upDown->position(), -5);
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(arrowOf(spy.at(0)), UpDownArrow::Up);
+    QCOMPARE(arrowOf(spy.at(2)), UpDownArrow::Down);
+
+    // A held key arrives as repeated presses; each one is an arrow click.
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    }
+    QCOMPARE(m_upDown->position(), 10);
+    QCOMPARE(spy.count(), 6);
+}
+
+void UpDownTest::connectsByString_data() {
+    QTest::addColumn<Qt::ConnectionType>("type");
+    QTest::newRow("direct") << Qt::DirectConnection;
+    QTest::newRow("queued") << Qt::QueuedConnection;
+}
+
+void UpDownTest::connectsByString() {
+    QFETCH(Qt::ConnectionType, type);
+
+    configure(*m_upDown, {-500, 500, 5, 0});
+    ClickReceiver receiver;
+    QVERIFY(connect(m_upDown, SIGNAL(Click(QObject*, platform::UpDownArrow)), &receiver,
+                    SLOT(arrowClicked(QObject*, platform::UpDownArrow)), type));
+    QSignalSpy spy(m_upDown, SIGNAL(Click(QObject*, platform::UpDownArrow)));
+    QVERIFY(spy.isValid());
+
+    QTest::mouseClick(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    QTRY_COMPARE(receiver.clicks.size(), 1);
+    QCOMPARE(receiver.clicks.at(0).first, static_cast<QObject*>(m_upDown));
+    QCOMPARE(receiver.clicks.at(0).second, UpDownArrow::Up);
+    QCOMPARE(receiver.positionsSeen, QList<int>{5});
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(arrowOf(spy.at(0)), UpDownArrow::Up);
+}
+
+class AutoConnected : public QWidget {
+    Q_OBJECT
+public:
+    QList<UpDownArrow> arrows;
+
+public slots:
+    void on_udFogStart_Click(QObject*, platform::UpDownArrow Button) { arrows.append(Button); }
+};
+
+void UpDownTest::connectsSlotsByName() {
+    AutoConnected form;
+    auto* upDown = new UpDown(&form);
+    upDown->setObjectName("udFogStart");
+    upDown->setGeometry(0, 0, 25, 24);
+    QMetaObject::connectSlotsByName(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QTest::mouseClick(upDown, Qt::LeftButton, {}, centreOf(*upDown, UpDownArrow::Up));
+    QTest::mouseClick(upDown, Qt::LeftButton, {}, centreOf(*upDown, UpDownArrow::Down));
+    QCOMPARE(form.arrows, (QList<UpDownArrow>{UpDownArrow::Up, UpDownArrow::Down}));
+}
+
+void UpDownTest::buildsFromUiFile() {
+    UpDownForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    UpDown* start = form.ui.udFogStart;
+    UpDown* end = form.ui.udFogEnd;
+    QCOMPARE(start->size(), QSize(25, 24));
+    QCOMPARE((QList<int>{start->minimum(), start->maximum(), start->increment(), start->position()}),
+             (QList<int>{-500, 500, 5, 0}));
+    QCOMPARE((QList<int>{end->minimum(), end->maximum(), end->increment(), end->position()}),
+             (QList<int>{-1000, 1000, 5, 100}));
+
+    QTest::mouseClick(start, Qt::LeftButton, {}, centreOf(*start, UpDownArrow::Up));
+    QCOMPARE(form.startPositionsSeen, QList<int>{5});
+}
+
+void UpDownTest::pressAndLimitShowInTheDrawing_data() {
+    QTest::addColumn<QString>("styleName");
+    for (const QString& name : QStyleFactory::keys())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void UpDownTest::pressAndLimitShowInTheDrawing() {
+    QFETCH(QString, styleName);
+
+    // Parented to the window so that it outlives the spinner drawn with it.
+    QStyle* style = QStyleFactory::create(styleName);
+    QVERIFY(style);
+    style->setParent(m_window.get());
+    m_upDown->setStyle(style);
+    configure(*m_upDown, {0, 100, 1, 50});
+    // The press gives focus; have it from the start so that only the press differs.
+    m_upDown->setFocus();
+    const QRect upHalf(0, 0, 25, 12);
+    const QRect downHalf(0, 12, 25, 12);
+    const QImage normal = m_upDown->grab().toImage();
+
+    QTest::mousePress(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    const QImage pressed = m_upDown->grab().toImage();
+    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    QVERIFY2(pressed.copy(upHalf) != normal.copy(upHalf), "pressed up arrow not drawn sunken");
+
+    m_upDown->setPosition(100);
+    const QImage atMaximum = m_upDown->grab().toImage();
+    QVERIFY2(atMaximum.copy(upHalf) != normal.copy(upHalf), "up arrow at its limit looks usable");
+    QCOMPARE(atMaximum.copy(downHalf), normal.copy(downHalf));
+}
+
+QTEST_MAIN(UpDownTest)
+#include "tst_up_down.moc"

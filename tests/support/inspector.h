@@ -1,0 +1,17 @@
+#pragma once
+
+#include "main.h"
+
+// The main window's private state, for tests and the benchmark.
+struct TMainFormInspector {
+    static bool glReady(const TMainForm& form) { return form.glReady; }
+    static platform::HDC hDC(const TMainForm& form) { return form.hDC; }
+    static platform::HGLRC hRC(const TMainForm& form) { return form.hRC; }
+    static std::int32_t& angle(TMainForm& form) { return form.angle; }
+    static view::FogState& fog(TMainForm& form) { return form.fog; }
+    static void DrawScene(TMainForm& form) { form.DrawScene(); }
+    static void ApplyFog(TMainForm& form) { form.ApplyFog(); }
+    static view::TFogColor ColorToGL(const TMainForm& form, platform::TColor color) {
+        return form.ColorToGL(color);
+    }
+};
