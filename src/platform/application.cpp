@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/startup_guard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -49,7 +50,7 @@ int Application::Run(QWidget* mainForm) {
         processEvents(QEventLoop::AllEvents);
         if (terminated_)
             break;
-        if (Idle())
+        if (Idle() && !terminated_)
             processEvents(QEventLoop::WaitForMoreEvents);
     }
     return 0;
@@ -57,6 +58,9 @@ int Application::Run(QWidget* mainForm) {
 
 void Application::Terminate() {
     terminated_ = true;
+    // Whoever called this, the loop must not sleep through it.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
 }
 
 bool Application::Idle() {

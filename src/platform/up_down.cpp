@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QStyleOption>
 #include <QStylePainter>
-
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -15,8 +14,8 @@ namespace platform {
 namespace {
 
 std::int16_t toInt16(qint64 value) {
-    return static_cast<std::int16_t>(std::clamp<qint64>(value, std::numeric_limits<std::int16_t>::min(),
-                                                        std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(std::clamp<qint64>(
+        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 } // namespace
@@ -91,8 +90,8 @@ void UpDown::step(UpDownArrow arrow) {
     // Towards the arrow's end of the range, which for a reversed range means downwards.
     const qint64 limit = limitOf(arrow);
     const qint64 size = std::abs(static_cast<qint64>(m_increment));
-    const qint64 next =
-        limit > m_position ? std::min(m_position + size, limit) : std::max(m_position - size, limit);
+    const qint64 next = limit > m_position ? std::min(m_position + size, limit)
+                                           : std::max(m_position - size, limit);
     m_position = static_cast<std::int16_t>(next);
     update();
     emit Click(this, arrow);
@@ -115,6 +114,8 @@ void UpDown::endHold() {
 void UpDown::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     for (UpDownArrow arrow : {UpDownArrow::Up, UpDownArrow::Down}) {
+        // Keeps the focus state from the widget, so that each style shows focus on the arrows
+        // the way it does on its buttons (Fusion after keyboard use, the Windows style never).
         QStyleOptionButton bevel;
         bevel.initFrom(this);
         bevel.rect = arrowRect(arrow);
@@ -129,8 +130,10 @@ void UpDown::paintEvent(QPaintEvent*) {
         if (!(bevel.state & QStyle::State_Sunken))
             bevel.state |= QStyle::State_Raised;
         painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
-        painter.drawPrimitive(arrow == UpDownArrow::Up ? QStyle::PE_IndicatorSpinUp
-                                                       : QStyle::PE_IndicatorSpinDown,
+        // The plain arrows rather than the spin ones: styles size spin arrows to fill the
+        // button, far heavier than a spin box's at this size.
+        painter.drawPrimitive(arrow == UpDownArrow::Up ? QStyle::PE_IndicatorArrowUp
+                                                       : QStyle::PE_IndicatorArrowDown,
                               bevel);
     }
 }

@@ -5,7 +5,6 @@
 #include <QMetaType>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdint>
 #include <optional>
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png from a real run: the program on a virtual display with a window
+# manager, switched to linear fog by a click on GL_LINEAR, as a user would.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
+[ -x build/src/brumalis ] || configure_and_build
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+xvfb_pid=$!
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+export DISPLAY="$display"
+sleep 1
+openbox >/dev/null 2>&1 &
+sleep 1
+./build/src/brumalis &
+program_pid=$!
+
+window=$(xdotool search --sync --name '^Brumalis by ')
+sleep 1
+# GL_LINEAR's radio button, in the window's client coordinates.
+xdotool mousemove --window "$window" 520 88 click 1
+sleep 1
+import -frame -window "$window" docs/screenshot.png
+# Closed as a user closes it, so it ends on its own before the display goes away.
+xdotool windowactivate --sync "$window" key alt+F4
+wait "$program_pid"
+kill "$xvfb_pid"
+echo "wrote docs/screenshot.png"
