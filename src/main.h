@@ -15,6 +15,11 @@
 #include <QWidget>
 #include <cstdint>
 
+// Xlib's macros would rename the form's members (Screen above all) behind our back.
+#if defined(Screen) || defined(None) || defined(Bool) || defined(Status)
+#error "X11 headers must stay out of any file that includes the main window"
+#endif
+
 class TMainForm : public QWidget, public Ui::TMainForm {
     Q_OBJECT
 

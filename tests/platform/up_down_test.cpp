@@ -11,7 +11,6 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
-
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -67,7 +66,7 @@ Q_DECLARE_METATYPE(Range)
 Q_DECLARE_METATYPE(Input)
 Q_DECLARE_METATYPE(HoldEnd)
 
-// Receives clicks the way a form's handler does, through connections made by name.
+// Receives clicks the way a form's handler does, through string-based connections as uic makes.
 class ClickReceiver : public QObject {
     Q_OBJECT
 public:
@@ -77,7 +76,7 @@ public:
 public slots:
     void arrowClicked(QObject* Sender, platform::UpDownArrow Button) {
         clicks.append({Sender, Button});
-        positionsSeen.append(static_cast<UpDown*>(Sender)->position());
+        positionsSeen.append(qobject_cast<UpDown*>(Sender)->position());
     }
 };
 
@@ -91,7 +90,7 @@ public:
 
 public slots:
     void udFogStartClick(QObject* Sender, platform::UpDownArrow) {
-        startPositionsSeen.append(static_cast<UpDown*>(Sender)->position());
+        startPositionsSeen.append(qobject_cast<UpDown*>(Sender)->position());
     }
 };
 
@@ -211,8 +210,7 @@ void UpDownTest::arrowMovesAndReports() {
     const int before = m_upDown->position();
     QSignalSpy spy(m_upDown, &UpDown::Click);
     QList<int> positionsSeen;
-    connect(m_upDown, &UpDown::Click, this,
-            [&] { positionsSeen.append(m_upDown->position()); });
+    connect(m_upDown, &UpDown::Click, this, [&] { positionsSeen.append(m_upDown->position()); });
 
     // The control acts on the press and does nothing more on the release.
     if (input == Input::Mouse) {
@@ -327,8 +325,7 @@ void UpDownTest::heldArrowRepeatsUpToItsLimitOnly() {
     configure(*m_upDown, {0, 10, 3, 0});
     QSignalSpy spy(m_upDown, &UpDown::Click);
     QList<int> positionsSeen;
-    connect(m_upDown, &UpDown::Click, this,
-            [&] { positionsSeen.append(m_upDown->position()); });
+    connect(m_upDown, &UpDown::Click, this, [&] { positionsSeen.append(m_upDown->position()); });
 
     QTest::mousePress(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
     QTRY_COMPARE(m_upDown->position(), 10);
@@ -339,17 +336,24 @@ void UpDownTest::heldArrowRepeatsUpToItsLimitOnly() {
 
 void UpDownTest::holdEnds_data() {
     QTest::addColumn<HoldEnd>("end");
-    QTest::newRow("release") << HoldEnd::Release;
-    QTest::newRow("mouse moves off the spinner") << HoldEnd::MoveOff;
-    QTest::newRow("mouse moves onto the other arrow") << HoldEnd::MoveToOtherArrow;
-    QTest::newRow("focus moves to another control") << HoldEnd::FocusElsewhere;
-    QTest::newRow("spinner disabled") << HoldEnd::Disable;
-    QTest::newRow("spinner hidden") << HoldEnd::Hide;
+    QTest::addColumn<Qt::FocusPolicy>("policy");
+    QTest::newRow("release") << HoldEnd::Release << Qt::StrongFocus;
+    QTest::newRow("mouse moves off the spinner") << HoldEnd::MoveOff << Qt::StrongFocus;
+    QTest::newRow("mouse moves onto the other arrow")
+        << HoldEnd::MoveToOtherArrow << Qt::StrongFocus;
+    QTest::newRow("focus moves to another control") << HoldEnd::FocusElsewhere << Qt::StrongFocus;
+    QTest::newRow("spinner disabled") << HoldEnd::Disable << Qt::StrongFocus;
+    QTest::newRow("spinner hidden") << HoldEnd::Hide << Qt::StrongFocus;
+    // Without focus there is no focus change to end the hold on the way.
+    QTest::newRow("spinner without focus disabled") << HoldEnd::Disable << Qt::NoFocus;
+    QTest::newRow("spinner without focus hidden") << HoldEnd::Hide << Qt::NoFocus;
 }
 
 void UpDownTest::holdEnds() {
     QFETCH(HoldEnd, end);
+    QFETCH(Qt::FocusPolicy, policy);
 
+    m_upDown->setFocusPolicy(policy);
     configure(*m_upDown, {0, 1000, 1, 500});
     QSignalSpy spy(m_upDown, &UpDown::Click);
     const QPoint up = centreOf(*m_upDown, UpDownArrow::Up);
@@ -381,7 +385,8 @@ void UpDownTest::holdEnds() {
     QCOMPARE(m_upDown->position(), 500 + clicks);
 
     // Letting go of the button afterwards is not a click of either arrow.
-    if (end == HoldEnd::MoveOff || end == HoldEnd::MoveToOtherArrow || end == HoldEnd::FocusElsewhere)
+    if (end == HoldEnd::MoveOff || end == HoldEnd::MoveToOtherArrow ||
+        end == HoldEnd::FocusElsewhere)
         QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, up);
     QCoreApplication::processEvents();
     QCOMPARE(spy.count(), clicks);
@@ -487,8 +492,9 @@ void UpDownTest::buildsFromUiFile() {
     UpDown* start = form.ui.udFogStart;
     UpDown* end = form.ui.udFogEnd;
     QCOMPARE(start->size(), QSize(25, 24));
-    QCOMPARE((QList<int>{start->minimum(), start->maximum(), start->increment(), start->position()}),
-             (QList<int>{-500, 500, 5, 0}));
+    QCOMPARE(
+        (QList<int>{start->minimum(), start->maximum(), start->increment(), start->position()}),
+        (QList<int>{-500, 500, 5, 0}));
     QCOMPARE((QList<int>{end->minimum(), end->maximum(), end->increment(), end->position()}),
              (QList<int>{-1000, 1000, 5, 100}));
 
@@ -529,4 +535,4 @@ void UpDownTest::pressAndLimitShowInTheDrawing() {
 }
 
 QTEST_MAIN(UpDownTest)
-#include "tst_up_down.moc"
+#include "up_down_test.moc"
