@@ -79,7 +79,7 @@ private:
 
 struct Options {
     double seconds = 5.0;
-    int rounds = 5;
+    int rounds = 20;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     if (!options || options->rounds < 1) {
         std::fprintf(stderr, "usage: brumalis-bench [--seconds S] [--rounds N]\n"
                              "  S seconds in all for each loop (default 5), split into N\n"
-                             "  alternating rounds (default 5)\n");
+                             "  alternating rounds (default 20)\n");
         return 2;
     }
     int qtArgc = 1;
@@ -123,21 +123,28 @@ int main(int argc, char** argv) {
     MainForm = &form;
     const double roundSeconds = options->seconds / options->rounds;
 
+    const auto runTheApplicationFor = [&app, &form](double seconds) {
+        QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app,
+                           [&app] { app.Terminate(); });
+        app.Run(&form);
+    };
+    // Opening the window and the renderer's first frames (it compiles its pipeline then) are
+    // start-up, not loop: they are timed by first_frame_ms and left out of both rates.
+    runTheApplicationFor(0.5);
+    if (!TMainFormInspector::glReady(form)) {
+        std::fprintf(stderr, "brumalis-bench: the OpenGL view did not open\n");
+        return 1;
+    }
+
     long appFrames = 0, bareFrames = 0;
     double appSeconds = 0, bareSeconds = 0;
     for (int round = 0; round < options->rounds; ++round) {
         // (a) The program as it runs: its loop, its idle turns, its event processing.
         long before = surface.frames;
         Clock::time_point start = Clock::now();
-        QTimer::singleShot(static_cast<int>(roundSeconds * 1000), &app,
-                           [&app] { app.Terminate(); });
-        app.Run(&form);
+        runTheApplicationFor(roundSeconds);
         appSeconds += SecondsSince(start);
         appFrames += surface.frames - before;
-        if (!TMainFormInspector::glReady(form)) {
-            std::fprintf(stderr, "brumalis-bench: the OpenGL view did not open\n");
-            return 1;
-        }
 
         // (b) The same frames with nothing else in between.
         before = surface.frames;
