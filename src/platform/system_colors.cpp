@@ -31,7 +31,7 @@ constexpr std::array<std::optional<PaletteEntry>, 31> kSystemColors = {{
     PaletteEntry{QPalette::Active, QPalette::Dark},            // application workspace
     PaletteEntry{QPalette::Active, QPalette::Highlight},       // highlight
     PaletteEntry{QPalette::Active, QPalette::HighlightedText}, // highlight text
-    PaletteEntry{QPalette::Active, QPalette::Button},          // button face
+    PaletteEntry{QPalette::Active, QPalette::Window},          // button face: dialogs wear it
     PaletteEntry{QPalette::Active, QPalette::Dark},            // button shadow
     PaletteEntry{QPalette::Disabled, QPalette::Text},          // grey text
     PaletteEntry{QPalette::Active, QPalette::ButtonText},      // button text

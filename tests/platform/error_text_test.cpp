@@ -67,7 +67,8 @@ void ErrorTextTest::systemColoursFollowThePalette_data() {
                                                        << QColor(0x20, 0x40, 0x80);
     QTest::newRow("high byte of a plain value ignored") << platform::TColor{0x7F0000FF}
                                                         << QColor(0xFF, 0, 0);
-    QTest::newRow("button face") << platform::clBtnFace << palette.color(QPalette::Button);
+    // The face a dialog wears, as the main window does.
+    QTest::newRow("button face") << platform::clBtnFace << palette.color(QPalette::Window);
     QTest::newRow("window text") << platform::TColor{platform::kSystemColorFlag | 8}
                                  << palette.color(QPalette::Text);
     QTest::newRow("highlight") << platform::TColor{platform::kSystemColorFlag | 13}
