@@ -30,43 +30,42 @@ void TMainForm::rbLinearClick() {
 }
 
 void TMainForm::udFogStartClick(QObject* /*Sender*/, platform::UpDownArrow /*Button*/) {
-    const int p = udFogStart->position();
-    // Runs edFogStartChange inside, unless the edit already shows this text.
-    edFogStart->setText(NumberText(view::DistanceOfPosition(p)));
-    fog.fogStart = static_cast<float>(view::DistanceOfPosition(p));
-    ApplyFog();
+    RangeSpinnerClicked(*udFogStart, *edFogStart, fog.fogStart);
 }
 
 void TMainForm::udFogEndClick(QObject* /*Sender*/, platform::UpDownArrow /*Button*/) {
-    const int p = udFogEnd->position();
-    edFogEnd->setText(NumberText(view::DistanceOfPosition(p)));
-    fog.fogEnd = static_cast<float>(view::DistanceOfPosition(p));
-    ApplyFog();
+    RangeSpinnerClicked(*udFogEnd, *edFogEnd, fog.fogEnd);
 }
 
 void TMainForm::edFogStartChange() {
+    RangeEditChanged(*edFogStart, *udFogStart, fog.fogStart, 0.0f, 0);
+}
+
+void TMainForm::edFogEndChange() {
+    RangeEditChanged(*edFogEnd, *udFogEnd, fog.fogEnd, 1.0f, 10);
+}
+
+void TMainForm::RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& edit,
+                                    float& distance) {
+    const int p = spinner.position();
+    // Runs the edit's change handler inside, unless the edit already shows this text.
+    edit.setText(NumberText(view::DistanceOfPosition(p)));
+    distance = static_cast<float>(view::DistanceOfPosition(p));
+    ApplyFog();
+}
+
+void TMainForm::RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinner,
+                                 float& distance, float fallback, int fallbackPosition) {
     try {
-        const long double x = ParseNumber(edFogStart->text().toStdString());
-        udFogStart->setPosition(view::PositionOfDistance(x));
-        fog.fogStart = static_cast<float>(x);
+        const long double x = ParseNumber(edit.text().toStdString());
+        spinner.setPosition(view::PositionOfDistance(x));
+        distance = static_cast<float>(x);
         ApplyFog();
     } catch (const ConversionError&) {
         // Half-typed text is normal while editing: fall back quietly and leave OpenGL
         // with the last value that made sense.
-        fog.fogStart = 0.0f;
-        udFogStart->setPosition(0);
-    }
-}
-
-void TMainForm::edFogEndChange() {
-    try {
-        const long double x = ParseNumber(edFogEnd->text().toStdString());
-        udFogEnd->setPosition(view::PositionOfDistance(x));
-        fog.fogEnd = static_cast<float>(x);
-        ApplyFog();
-    } catch (const ConversionError&) {
-        fog.fogEnd = 1.0f;
-        udFogEnd->setPosition(10);
+        distance = fallback;
+        spinner.setPosition(fallbackPosition);
     }
 }
 

@@ -59,6 +59,11 @@ private:
     void ApplyFog();
     void InitFog();
     [[noreturn]] void FailSetup(const char* step);
+    // The start and the end pair behave alike: an edit and a spinner that the handlers keep
+    // in step, and the distance they drive.
+    void RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& edit, float& distance);
+    void RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinner, float& distance,
+                          float fallback, int fallbackPosition);
 
     platform::GlSurface& surface_;
 
