@@ -1,0 +1,99 @@
+#pragma once
+
+// What the view's pixel tests share: an open main window on a real context whose frames are
+// caught before their swap, a map of which cube face stands at each pixel, and the fog
+// equation written out on its own.
+
+#include "inspector.h"
+#include "recording_surface.h"
+
+#include <QImage>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace probe {
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+Rgb PixelAt(const QImage& image, int x, int y);
+// 0..255 per channel, as an 8-bit colour buffer stores a 0..1 colour.
+Rgb ToBytes(const view::TFogColor& color);
+QByteArray Describe(const Rgb& color);
+// How QCOMPARE shows a colour.
+char* toString(const Rgb& color);
+
+// The main window on the real surface layer; each swapped frame is kept in lastFrame.
+class View {
+public:
+    View();
+    // Shows the window and waits until it and its GL window are on screen. False when the
+    // view did not open or its context is not current here.
+    [[nodiscard]] bool Open();
+    int Side() const;
+    // One frame of the program's own, as it was swapped.
+    const QImage& DrawFrame();
+    // Sets the fog through the program, as a control would.
+    void SetFog(const view::FogState& fog);
+
+    RecordingSurface surface;
+    TMainForm form{surface};
+    QImage lastFrame;
+};
+
+// The geometry the picture is expected to have: rows at x = -4 and x = +4, cubes at
+// z = -3, -8, ..., -33, nearest first.
+constexpr int kCubesPerRow = 7;
+constexpr int kCubes = 2 * kCubesPerRow;
+constexpr float RowX(int cube) {
+    return cube < kCubesPerRow ? -4.0f : 4.0f;
+}
+constexpr float CubeDistance(int cube) {
+    return 3.0f + 5.0f * static_cast<float>(cube % kCubesPerRow);
+}
+// Half the cube's space diagonal: no point of a cube of edge 2 lies further from its centre
+// along any axis, however it is turned.
+inline const double kCubeReach = std::sqrt(3.0);
+// Nothing nearer than the near plane is drawn.
+constexpr double kNearPlane = 1.0;
+
+// The colour each face of the table should have, in table order.
+constexpr std::array<Rgb, 6> kFaceColours = {{
+    {0, 0, 255},   // z = +1, blue
+    {255, 255, 0}, // z = -1, yellow
+    {255, 0, 255}, // x = -1, magenta
+    {0, 255, 255}, // x = +1, cyan
+    {0, 255, 0},   // y = +1, green
+    {255, 0, 0},   // y = -1, red
+}};
+
+// Which face of which cube covers each pixel of the view at `angle`, drawn in the current
+// context with the scene's transforms and the program's face table. Leaves every GL state it
+// touches as it found it, apart from the back buffer's contents.
+class FaceMask {
+public:
+    static FaceMask Render(int angle, int side);
+
+    static constexpr int kNone = -1;
+    int CubeAt(int x, int y) const;
+    int FaceAt(int x, int y) const;
+    int PixelsOfCube(int cube) const;
+    int side() const { return side_; }
+
+private:
+    int side_ = 0;
+    std::vector<int> ids_; // top row first; 0 for none, else 1 + cube * 6 + face
+};
+
+// The fog factor for an eye distance, and a colour fogged with it.
+double FogFactor(const view::FogState& fog, double distance);
+// The colour a fragment of `color` gets at fog factor f, in 0..255 per channel.
+std::array<double, 3> Fogged(const std::array<double, 3>& color, const view::TFogColor& fogColor,
+                             double f);
+
+} // namespace probe
