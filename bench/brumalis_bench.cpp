@@ -9,6 +9,7 @@
 #include "inspector.h"
 #include "main.h"
 #include "platform/application.h"
+#include "platform/forwarding_gl_surface.h"
 
 #include <QTimer>
 #include <chrono>
@@ -44,37 +45,18 @@ double MillisecondsSinceProcessStart() {
 }
 
 // The real surface, counting swaps and noting when the first frame was shown.
-class CountingSurface final : public platform::GlSurface {
+class CountingSurface final : public platform::ForwardingGlSurface {
 public:
     long frames = 0;
     std::optional<double> firstFrameMs;
 
-    platform::HDC GetDC(QWidget* w) override { return real_.GetDC(w); }
-    int ChoosePixelFormat(platform::HDC dc, const platform::PIXELFORMATDESCRIPTOR* r) override {
-        return real_.ChoosePixelFormat(dc, r);
-    }
-    bool SetPixelFormat(platform::HDC dc, int f, const platform::PIXELFORMATDESCRIPTOR* r) override {
-        return real_.SetPixelFormat(dc, f, r);
-    }
-    platform::HGLRC wglCreateContext(platform::HDC dc) override {
-        return real_.wglCreateContext(dc);
-    }
-    bool wglMakeCurrent(platform::HDC dc, platform::HGLRC rc) override {
-        return real_.wglMakeCurrent(dc, rc);
-    }
-    bool wglDeleteContext(platform::HGLRC rc) override { return real_.wglDeleteContext(rc); }
-    int ReleaseDC(QWidget* w, platform::HDC dc) override { return real_.ReleaseDC(w, dc); }
     bool SwapBuffers(platform::HDC dc) override {
-        const bool swapped = real_.SwapBuffers(dc);
+        const bool swapped = ForwardingGlSurface::SwapBuffers(dc);
         if (!firstFrameMs)
             firstFrameMs = MillisecondsSinceProcessStart();
         ++frames;
         return swapped;
     }
-    std::uint32_t GetLastError() override { return real_.GetLastError(); }
-
-private:
-    platform::GlSurface& real_ = platform::NativeGlSurface();
 };
 
 struct Options {

@@ -6,6 +6,7 @@
 #include "inspector.h"
 #include "recording_surface.h"
 #include "test_main.h"
+#include "typing.h"
 #include "text/decimal_text.h"
 
 #include <GL/gl.h>
@@ -172,17 +173,6 @@ QString RandomText(QRandomGenerator& rng) {
     }
     default:
         return QString::number(rng.bounded(-1200, 1200) / 10.0).replace('.', ',');
-    }
-}
-
-// Types as a keyboard would, letters beyond ASCII included.
-void Type(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(c.toUpper().unicode()),
-                                QString(c), Qt::NoModifier);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "inspector.h"
 #include "recording_surface.h"
 #include "test_main.h"
+#include "typing.h"
 
 #include <GL/gl.h>
 #include <QColorDialog>
@@ -94,17 +95,6 @@ void ClickArrow(platform::UpDown* spinner, UpDownArrow arrow) {
     // The upper half is the up arrow, the lower half the down arrow.
     const int y = arrow == UpDownArrow::Up ? spinner->height() / 4 : spinner->height() * 3 / 4;
     QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() / 2, y));
-}
-
-// Types as a keyboard would, letters beyond ASCII included.
-void Type(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(c.toUpper().unicode()),
-                                QString(c), Qt::NoModifier);
-    }
 }
 
 void ClearEdit(QLineEdit* edit) {

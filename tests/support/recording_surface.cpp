@@ -13,7 +13,7 @@ platform::HDC RecordingSurface::GetDC(QWidget* window) {
     calls << QStringLiteral("GetDC");
     if (Failing(Step::GetDC))
         return nullptr;
-    platform::HDC dc = real_.GetDC(window);
+    platform::HDC dc = ForwardingGlSurface::GetDC(window);
     outstandingDCs += dc != nullptr;
     failed_ = false;
     return dc;
@@ -25,7 +25,7 @@ int RecordingSurface::ChoosePixelFormat(platform::HDC dc,
     if (Failing(Step::ChoosePixelFormat))
         return 0;
     failed_ = false;
-    return real_.ChoosePixelFormat(dc, request);
+    return ForwardingGlSurface::ChoosePixelFormat(dc, request);
 }
 
 bool RecordingSurface::SetPixelFormat(platform::HDC dc, int format,
@@ -34,7 +34,7 @@ bool RecordingSurface::SetPixelFormat(platform::HDC dc, int format,
     if (Failing(Step::SetPixelFormat))
         return false;
     failed_ = false;
-    return real_.SetPixelFormat(dc, format, request);
+    return ForwardingGlSurface::SetPixelFormat(dc, format, request);
 }
 
 platform::HGLRC RecordingSurface::wglCreateContext(platform::HDC dc) {
@@ -42,7 +42,7 @@ platform::HGLRC RecordingSurface::wglCreateContext(platform::HDC dc) {
     if (Failing(Step::CreateContext))
         return nullptr;
     failed_ = false;
-    platform::HGLRC rc = real_.wglCreateContext(dc);
+    platform::HGLRC rc = ForwardingGlSurface::wglCreateContext(dc);
     outstandingRCs += rc != nullptr;
     return rc;
 }
@@ -52,19 +52,19 @@ bool RecordingSurface::wglMakeCurrent(platform::HDC dc, platform::HGLRC rc) {
     if (rc != nullptr && Failing(Step::MakeCurrent))
         return false;
     failed_ = false;
-    return real_.wglMakeCurrent(dc, rc);
+    return ForwardingGlSurface::wglMakeCurrent(dc, rc);
 }
 
 bool RecordingSurface::wglDeleteContext(platform::HGLRC rc) {
     calls << QStringLiteral("wglDeleteContext");
-    const bool deleted = real_.wglDeleteContext(rc);
+    const bool deleted = ForwardingGlSurface::wglDeleteContext(rc);
     outstandingRCs -= deleted;
     return deleted;
 }
 
 int RecordingSurface::ReleaseDC(QWidget* window, platform::HDC dc) {
     calls << QStringLiteral("ReleaseDC");
-    const int released = real_.ReleaseDC(window, dc);
+    const int released = ForwardingGlSurface::ReleaseDC(window, dc);
     outstandingDCs -= released;
     return released;
 }
@@ -73,11 +73,11 @@ bool RecordingSurface::SwapBuffers(platform::HDC dc) {
     ++swaps;
     if (beforeSwap)
         beforeSwap();
-    return real_.SwapBuffers(dc);
+    return ForwardingGlSurface::SwapBuffers(dc);
 }
 
 std::uint32_t RecordingSurface::GetLastError() {
-    return failed_ ? failCode_ : real_.GetLastError();
+    return failed_ ? failCode_ : ForwardingGlSurface::GetLastError();
 }
 
 QImage ReadBackBuffer(int width, int height) {

@@ -3,7 +3,7 @@
 // A surface layer that forwards to the real one, writes down every call, keeps count of the
 // device and rendering contexts still out, and can make one chosen step fail.
 
-#include "platform/gl_surface.h"
+#include "platform/forwarding_gl_surface.h"
 
 #include <QImage>
 #include <QMetaType>
@@ -11,12 +11,9 @@
 #include <QStringList>
 #include <functional>
 
-class RecordingSurface : public platform::GlSurface {
+class RecordingSurface : public platform::ForwardingGlSurface {
 public:
     enum class Step { None, GetDC, ChoosePixelFormat, SetPixelFormat, CreateContext, MakeCurrent };
-
-    explicit RecordingSurface(platform::GlSurface& real = platform::NativeGlSurface())
-        : real_(real) {}
 
     // The chosen step fails as the platform would, and GetLastError then gives `code`.
     void FailAt(Step step, std::uint32_t code) {
@@ -45,7 +42,6 @@ public:
 private:
     bool Failing(Step step);
 
-    platform::GlSurface& real_;
     Step failing_ = Step::None;
     std::uint32_t failCode_ = 0;
     bool failed_ = false;
