@@ -1,7 +1,6 @@
 // Brumalis: OpenGL's fixed-function fog, changed live.
 
 #include "main.h"
-
 #include "platform/application.h"
 
 #include <QIcon>

@@ -1,7 +1,6 @@
 // The fog control panel: each control edits one fog value and hands the state to OpenGL.
 
 #include "main.h"
-
 #include "platform/system_colors.h"
 #include "text/decimal_text.h"
 #include "view/fog_scales.h"
@@ -54,8 +53,8 @@ void TMainForm::RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& 
     ApplyFog();
 }
 
-void TMainForm::RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinner,
-                                 float& distance, float fallback, int fallbackPosition) {
+void TMainForm::RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinner, float& distance,
+                                 float fallback, int fallbackPosition) {
     try {
         const long double x = ParseNumber(edit.text().toStdString());
         spinner.setPosition(view::PositionOfDistance(x));

@@ -1,11 +1,10 @@
 #include "main.h"
 
+#include "platform/application.h"
 #include "text/decimal_text.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
-
-#include "platform/application.h"
 
 TMainForm* MainForm = nullptr;
 

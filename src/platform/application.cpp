@@ -31,8 +31,7 @@ Application* App() {
     return theApplication;
 }
 
-Application::Application(int& argc, char** argv)
-    : QApplication(startup_guard::Begin(argc), argv) {
+Application::Application(int& argc, char** argv) : QApplication(startup_guard::Begin(argc), argv) {
     startup_guard::End();
     theApplication = this;
     InstallFontSubstitutes();

@@ -42,7 +42,7 @@ QSurfaceFormat FormatFor(const PIXELFORMATDESCRIPTOR& request) {
     format.setDepthBufferSize(request.cDepthBits);
     format.setStencilBufferSize(request.cStencilBits);
     format.setSwapBehavior((request.dwFlags & PFD_DOUBLEBUFFER) ? QSurfaceFormat::DoubleBuffer
-                                                                  : QSurfaceFormat::SingleBuffer);
+                                                                : QSurfaceFormat::SingleBuffer);
     return format;
 }
 

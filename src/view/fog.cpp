@@ -1,7 +1,6 @@
 // The fog state's transfer to OpenGL.
 
 #include "main.h"
-
 #include "platform/system_colors.h"
 
 view::TFogColor TMainForm::ColorToGL(platform::TColor color) const {

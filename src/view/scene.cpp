@@ -1,7 +1,6 @@
 // The animated scene: fourteen cubes in two rows, one frame per idle turn.
 
 #include "main.h"
-
 #include "view/cube.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "inspector.h"
 #include "recording_surface.h"
 #include "test_main.h"
-#include "typing.h"
 #include "text/decimal_text.h"
+#include "typing.h"
 
 #include <GL/gl.h>
 #include <QColorDialog>

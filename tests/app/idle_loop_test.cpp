@@ -17,7 +17,7 @@
 #include <thread>
 
 // Xlib last: it defines macros (None, Bool, Status) that clash with names in Qt.
-#include <X11/Xlib.h>
+#include "close_request.h"
 
 namespace {
 
@@ -56,17 +56,10 @@ public:
     }
 };
 
-// What a window manager sends when the close button is clicked, through the X server.
+// The close button's message, the long way round: through the X server.
 void RequestCloseThroughTheDisplay(WId window) {
     Display* display = XOpenDisplay(nullptr);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = static_cast<::Window>(window);
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, static_cast<::Window>(window), False, NoEventMask, &event);
+    SendCloseRequest(display, static_cast<::Window>(window));
     XCloseDisplay(display);
 }
 
@@ -174,7 +167,8 @@ void IdleLoopTest::anExceptionFromAnEventHandlerIsReportedAndTheLoopGoesOn() {
     window.resize(200, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::ignoreMessage(QtWarningMsg, "Mouse event \"MousePress\" not accepted by receiving widget");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Mouse event \"MousePress\" not accepted by receiving widget");
     QTest::mouseClick(&window, Qt::LeftButton);
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen.front().text, QStringLiteral("pressed too hard."));

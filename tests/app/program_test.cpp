@@ -7,8 +7,9 @@
 #include <optional>
 
 // Xlib last: it defines macros (None, Bool, Status) that clash with names in Qt.
+#include "close_request.h"
+
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
@@ -73,18 +74,7 @@ public:
         return matching;
     }
 
-    // What a window manager sends when the user clicks the close button.
-    void requestClose(Window window) const {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display_, window, False, NoEventMask, &event);
-        XFlush(display_);
-    }
+    void requestClose(Window window) const { SendCloseRequest(display_, window); }
 
 private:
     qint64 pidOf(Window window) const {
@@ -94,8 +84,8 @@ private:
         unsigned char* data = nullptr;
         qint64 pid = -1;
         const Atom property = XInternAtom(display_, "_NET_WM_PID", False);
-        if (XGetWindowProperty(display_, window, property, 0, 1, False, XA_CARDINAL, &type,
-                               &format, &items, &after, &data) == Success &&
+        if (XGetWindowProperty(display_, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &after, &data) == Success &&
             data != nullptr && items == 1)
             pid = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data));
         if (data != nullptr)

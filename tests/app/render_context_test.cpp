@@ -91,7 +91,7 @@ void RenderContextTest::openedViewHasTheFixedStateAndDefaultFog() {
     QCOMPARE(viewport, (std::array<GLint, 4>{0, 0, side, side}));
 
     // gluPerspective(90, 1, 1, 100) written out: cot(45 degrees) is 1.
-    const std::array<double, 16> expected = {1, 0, 0,    0, 0, 1, 0,           0,
+    const std::array<double, 16> expected = {1, 0, 0,           0,  0, 1, 0,           0,
                                              0, 0, -101.0 / 99, -1, 0, 0, -200.0 / 99, 0};
     std::array<GLfloat, 16> projection{};
     glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
@@ -155,9 +155,9 @@ void RenderContextTest::failingStepIsReportedAndLeaksNothing_data() {
 
     using S = RecordingSurface::Step;
     const QStringList upToFormat{"GetDC", "ChoosePixelFormat"};
-    QTest::newRow("no pixel format") << S::ChoosePixelFormat << 2000u
-                                     << "ChoosePixelFormat failed 2000."
-                                     << upToFormat + QStringList{"ReleaseDC"};
+    QTest::newRow("no pixel format")
+        << S::ChoosePixelFormat << 2000u << "ChoosePixelFormat failed 2000."
+        << upToFormat + QStringList{"ReleaseDC"};
     QTest::newRow("format refused") << S::SetPixelFormat << 0u << "SetPixelFormat failed 0."
                                     << upToFormat + QStringList{"SetPixelFormat", "ReleaseDC"};
     QTest::newRow("no context") << S::CreateContext << 8u << "wglCreateContext failed 8."
@@ -170,8 +170,8 @@ void RenderContextTest::failingStepIsReportedAndLeaksNothing_data() {
                                     "wglDeleteContext", "ReleaseDC"};
     // A null device context goes on to fail at the next step, which reports it as an
     // invalid argument; there is nothing to give back.
-    QTest::newRow("no device context") << S::GetDC << 6u << "ChoosePixelFormat failed 22."
-                                       << upToFormat;
+    QTest::newRow("no device context")
+        << S::GetDC << 6u << "ChoosePixelFormat failed 22." << upToFormat;
 }
 
 void RenderContextTest::failingStepIsReportedAndLeaksNothing() {

@@ -29,7 +29,8 @@ public:
     int swaps = 0;
 
     platform::HDC GetDC(QWidget* window) override;
-    int ChoosePixelFormat(platform::HDC dc, const platform::PIXELFORMATDESCRIPTOR* request) override;
+    int ChoosePixelFormat(platform::HDC dc,
+                          const platform::PIXELFORMATDESCRIPTOR* request) override;
     bool SetPixelFormat(platform::HDC dc, int format,
                         const platform::PIXELFORMATDESCRIPTOR* request) override;
     platform::HGLRC wglCreateContext(platform::HDC dc) override;
