@@ -4,6 +4,11 @@
 // all of the program's state. The layout and the controls' wiring live in main.ui; the
 // view's methods are in view/, the control panel's handlers in fog_panel.cpp.
 
+// Xlib's macros would rename the form's members (Screen above all) behind our back.
+#if defined(Screen) || defined(None) || defined(Bool) || defined(Status)
+#error "X11 headers must stay out of any file that includes the main window"
+#endif
+
 #include "platform/application_events.h"
 #include "platform/close_action.h"
 #include "platform/color_value.h"
@@ -14,11 +19,6 @@
 
 #include <QWidget>
 #include <cstdint>
-
-// Xlib's macros would rename the form's members (Screen above all) behind our back.
-#if defined(Screen) || defined(None) || defined(Bool) || defined(Status)
-#error "X11 headers must stay out of any file that includes the main window"
-#endif
 
 class TMainForm : public QWidget, public Ui::TMainForm {
     Q_OBJECT
