@@ -5,7 +5,8 @@
 namespace platform {
 
 // A radio button whose Click means "became the checked one": by mouse, by keyboard or
-// from code, but never for a click on the button that is already checked.
+// from code, but never for a click on the button that is already checked. All four arrow
+// keys step through the buttons that share its parent, round and round.
 class RadioButton : public QRadioButton {
     Q_OBJECT
 
@@ -14,6 +15,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace platform

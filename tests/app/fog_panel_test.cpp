@@ -804,6 +804,14 @@ void FogPanelTest::arrowKeysMoveTheModeBetweenRadioButtons_data() {
                                 << 2;
     QTest::newRow("down and back up")
         << QList<int>{Qt::Key_Down, Qt::Key_Up} << "rbExp2" << GL_EXP2 << 2;
+    // Left and right step through the column too, and the steps go round.
+    QTest::newRow("right once") << QList<int>{Qt::Key_Right} << "rbExp" << GL_EXP << 1;
+    QTest::newRow("left from the top wraps to the bottom")
+        << QList<int>{Qt::Key_Left} << "rbLinear" << GL_LINEAR << 1;
+    QTest::newRow("up from the top wraps to the bottom")
+        << QList<int>{Qt::Key_Up} << "rbLinear" << GL_LINEAR << 1;
+    QTest::newRow("down past the bottom wraps to the top")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "rbExp2" << GL_EXP2 << 3;
 }
 
 void FogPanelTest::arrowKeysMoveTheModeBetweenRadioButtons() {
