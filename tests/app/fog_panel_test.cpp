@@ -151,10 +151,14 @@ private:
     QTimer poll_;
 };
 
-void ConfirmColor(TMainForm& form, const QColor& color, QColor* openedWith = nullptr) {
-    ColorDialogAnswer answer([color](QColorDialog* dialog) {
-        dialog->setCurrentColor(color);
-        dialog->accept();
+// Opens the colour dialog with the button, picks `picked` in it and confirms or cancels.
+void AnswerColorDialog(TMainForm& form, const QColor& picked, bool confirm, QColor* openedWith) {
+    ColorDialogAnswer answer([picked, confirm](QColorDialog* dialog) {
+        dialog->setCurrentColor(picked);
+        if (confirm)
+            dialog->accept();
+        else
+            dialog->reject();
     });
     QTest::mouseClick(form.btnColor, Qt::LeftButton);
     QVERIFY(answer.answered);
@@ -162,16 +166,13 @@ void ConfirmColor(TMainForm& form, const QColor& color, QColor* openedWith = nul
         *openedWith = answer.openedWith;
 }
 
+void ConfirmColor(TMainForm& form, const QColor& color, QColor* openedWith = nullptr) {
+    AnswerColorDialog(form, color, true, openedWith);
+}
+
 // The colour a user picks and then thinks better of.
 void CancelColor(TMainForm& form, const QColor& tried, QColor* openedWith = nullptr) {
-    ColorDialogAnswer answer([tried](QColorDialog* dialog) {
-        dialog->setCurrentColor(tried);
-        dialog->reject();
-    });
-    QTest::mouseClick(form.btnColor, Qt::LeftButton);
-    QVERIFY(answer.answered);
-    if (openedWith != nullptr)
-        *openedWith = answer.openedWith;
+    AnswerColorDialog(form, tried, false, openedWith);
 }
 
 QColor PixelOfNextFrame(TMainForm& form, RecordingSurface& surface, QPoint at) {
