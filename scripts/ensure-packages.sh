@@ -28,7 +28,7 @@ BRUMALIS_BUILD_PACKAGES=(
   libgl1-mesa-dri fonts-liberation fonts-dejavu-core
 )
 # What the test suite adds: GoogleTest, and a virtual display with Mesa's software renderer.
-BRUMALIS_TEST_PACKAGES=(googletest libgtest-dev xvfb xauth)
+BRUMALIS_TEST_PACKAGES=(googletest libgtest-dev xvfb xauth x11-utils)
 
 configure_and_build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
