@@ -30,7 +30,9 @@ BRUMALIS_BUILD_PACKAGES=(
 # What the test suite adds: GoogleTest, and a virtual display with Mesa's software renderer.
 BRUMALIS_TEST_PACKAGES=(googletest libgtest-dev xvfb xauth x11-utils)
 
+# BRUMALIS_WERROR=ON turns every compiler warning into an error (CI builds that way).
 configure_and_build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR="${BRUMALIS_WERROR:-OFF}"
   cmake --build build --parallel
 }
