@@ -1,48 +1,36 @@
-// brumalis-bench: how close the program's own event loop comes to a bare drawing loop.
+// brumalis-bench: how close the program comes to a bare drawing loop and to a program with
+// no toolkit at all.
 //
-// In one process, on the current display, it alternates between (a) the real main window
-// running its real event loop with idle turns and (b) a bare loop that calls the same
-// DrawScene and swap on the same surface with no event processing, and prints
-//   app_fps, bare_fps, loop_ratio (a / b), first_frame_ms (process start to the first
-//   swapped frame) and peak_rss_mib.
+// On the current display it alternates, in the same rounds, between
+//   (a) the real main window running its real event loop with idle turns,
+//   (b) a bare loop that calls the same DrawScene and swap on the same surface with no event
+//       processing, and
+//   (c) on X11, the same scene drawn by a plain Xlib + GLX program (brumalis-bench-glx) in a
+//       top-level window of its own,
+// and prints app_fps, bare_fps, loop_ratio (a / b), first_frame_ms (process start to the
+// first swapped frame), peak_rss_mib, and on X11 glx_fps, glx_ratio (a / c) and
+// glx_first_frame_ms (the GLX program's process start to its first swapped frame).
 
+#include "glx_loop.h"
 #include "inspector.h"
 #include "main.h"
 #include "platform/application.h"
 #include "platform/forwarding_gl_surface.h"
+#include "process_clock.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Milliseconds since this process was started, from the kernel's record of its start.
-double MillisecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    std::getline(stat, line);
-    // The command name may hold spaces; the fields after its closing parenthesis do not.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-    }
-    const double startTicks = std::strtod(field.c_str(), nullptr);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-    return nowMs - startTicks * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 // The real surface, counting swaps and noting when the first frame was shown.
 class CountingSurface final : public platform::ForwardingGlSurface {
@@ -53,7 +41,7 @@ public:
     bool SwapBuffers(platform::HDC dc) override {
         const bool swapped = ForwardingGlSurface::SwapBuffers(dc);
         if (!firstFrameMs)
-            firstFrameMs = MillisecondsSinceProcessStart();
+            firstFrameMs = bench::MillisecondsSinceProcessStart();
         ++frames;
         return swapped;
     }
@@ -88,6 +76,62 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Frames and seconds summed over the rounds of one loop.
+struct LoopTotal {
+    long frames = 0;
+    double seconds = 0;
+
+    void Add(long roundFrames, double roundSeconds) {
+        frames += roundFrames;
+        seconds += roundSeconds;
+    }
+    double fps() const { return frames / seconds; }
+};
+
+// The three loops, each run for a round at a time.
+class Loops {
+public:
+    Loops(platform::Application& app, CountingSurface& surface, TMainForm& form)
+        : app_(app), surface_(surface), form_(form) {}
+
+    // (a) The program as it runs: its loop, its idle turns, its event processing.
+    void RunTheApplication(double seconds, LoopTotal* total = nullptr) {
+        const long before = surface_.frames;
+        const Clock::time_point start = Clock::now();
+        QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app_,
+                           [this] { app_.Terminate(); });
+        app_.Run(&form_);
+        if (total != nullptr)
+            total->Add(surface_.frames - before, SecondsSince(start));
+    }
+
+    // (b) The same frames with nothing else in between.
+    void RunTheBareLoop(double seconds, LoopTotal& total) {
+        const long before = surface_.frames;
+        const Clock::time_point start = Clock::now();
+        while (SecondsSince(start) < seconds)
+            TMainFormInspector::DrawScene(form_);
+        total.Add(surface_.frames - before, SecondsSince(start));
+    }
+
+    // (c) The toolkit-free program; false when it has gone.
+    static bool RunTheGlxProgram(bench::GlxLoop& glx, double seconds, LoopTotal* total = nullptr) {
+        const std::optional<bench::LoopRound> round = glx.Run(seconds);
+        if (round && total != nullptr)
+            total->Add(round->frames, round->seconds);
+        return round.has_value();
+    }
+
+private:
+    platform::Application& app_;
+    CountingSurface& surface_;
+    TMainForm& form_;
+};
+
+// Opening a window and the renderer's first frames (it compiles its pipeline then) are
+// start-up, not loop: they are timed by the first-frame figures and left out of the rates.
+constexpr double kWarmUpSeconds = 0.5;
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,50 +147,54 @@ int main(int argc, char** argv) {
     CountingSurface surface;
     TMainForm form(surface);
     MainForm = &form;
+    Loops loops(app, surface, form);
     const double roundSeconds = options->seconds / options->rounds;
 
-    const auto runTheApplicationFor = [&app, &form](double seconds) {
-        QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app,
-                           [&app] { app.Terminate(); });
-        app.Run(&form);
-    };
-    // Opening the window and the renderer's first frames (it compiles its pipeline then) are
-    // start-up, not loop: they are timed by first_frame_ms and left out of both rates.
-    runTheApplicationFor(0.5);
+    loops.RunTheApplication(kWarmUpSeconds);
     if (!TMainFormInspector::glReady(form)) {
         std::fprintf(stderr, "brumalis-bench: the OpenGL view did not open\n");
         return 1;
     }
 
-    long appFrames = 0, bareFrames = 0;
-    double appSeconds = 0, bareSeconds = 0;
-    for (int round = 0; round < options->rounds; ++round) {
-        // (a) The program as it runs: its loop, its idle turns, its event processing.
-        long before = surface.frames;
-        Clock::time_point start = Clock::now();
-        runTheApplicationFor(roundSeconds);
-        appSeconds += SecondsSince(start);
-        appFrames += surface.frames - before;
-
-        // (b) The same frames with nothing else in between.
-        before = surface.frames;
-        start = Clock::now();
-        while (SecondsSince(start) < roundSeconds)
-            TMainFormInspector::DrawScene(form);
-        bareSeconds += SecondsSince(start);
-        bareFrames += surface.frames - before;
+    // Started once the program's own start-up is over, so the two do not share the machine.
+    std::unique_ptr<bench::GlxLoop> glx;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        std::string error;
+        glx = bench::GlxLoop::Start(error);
+        if (!glx || !Loops::RunTheGlxProgram(*glx, kWarmUpSeconds)) {
+            std::fprintf(stderr, "brumalis-bench: the GLX program failed: %s\n", error.c_str());
+            return 1;
+        }
+    } else {
+        std::printf("platform %s is not X11: no GLX program to compare with\n",
+                    qPrintable(QGuiApplication::platformName()));
     }
+
+    LoopTotal appLoop, bareLoop, glxLoop;
+    for (int round = 0; round < options->rounds; ++round) {
+        loops.RunTheApplication(roundSeconds, &appLoop);
+        loops.RunTheBareLoop(roundSeconds, bareLoop);
+        if (glx && !Loops::RunTheGlxProgram(*glx, roundSeconds, &glxLoop)) {
+            std::fprintf(stderr, "brumalis-bench: the GLX program stopped answering\n");
+            return 1;
+        }
+    }
+    const double glxFirstFrameMs = glx ? glx->firstFrameMs() : 0;
+    glx.reset();
     form.close();
     MainForm = nullptr;
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const double appFps = appFrames / appSeconds;
-    const double bareFps = bareFrames / bareSeconds;
-    std::printf("app_fps %.1f\n", appFps);
-    std::printf("bare_fps %.1f\n", bareFps);
-    std::printf("loop_ratio %.3f\n", appFps / bareFps);
+    std::printf("app_fps %.1f\n", appLoop.fps());
+    std::printf("bare_fps %.1f\n", bareLoop.fps());
+    std::printf("loop_ratio %.3f\n", appLoop.fps() / bareLoop.fps());
     std::printf("first_frame_ms %.0f\n", surface.firstFrameMs.value_or(-1));
     std::printf("peak_rss_mib %.1f\n", usage.ru_maxrss / 1024.0);
+    if (glxLoop.frames > 0) {
+        std::printf("glx_fps %.1f\n", glxLoop.fps());
+        std::printf("glx_ratio %.3f\n", appLoop.fps() / glxLoop.fps());
+        std::printf("glx_first_frame_ms %.0f\n", glxFirstFrameMs);
+    }
     return 0;
 }

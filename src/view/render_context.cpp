@@ -1,8 +1,8 @@
 // Opening and closing the OpenGL view on the render panel.
 
 #include "main.h"
+#include "view/cube_scene.h"
 
-#include <GL/glu.h>
 #include <stdexcept>
 #include <string>
 
@@ -36,17 +36,7 @@ void TMainForm::FormShow(QObject* /*Sender*/) {
     const qreal scale = Screen->devicePixelRatioF();
     const int w = qRound(Screen->width() * scale);
     const int h = qRound(Screen->height() * scale);
-    glViewport(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(90.0, static_cast<double>(w) / static_cast<double>(h), 1.0, 100.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_TEXTURE_2D);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-    glClearDepth(1.0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    view::SetUpViewState(w, h);
 
     glReady = true;
     InitFog();

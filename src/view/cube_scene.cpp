@@ -1,0 +1,59 @@
+#include "view/cube_scene.h"
+
+#include "view/cube.h"
+
+#include <GL/glu.h>
+
+namespace view {
+
+namespace {
+
+void DrawCube() {
+    for (const CubeFace& face : kCubeFaces) {
+        glBegin(GL_POLYGON);
+        glColor3f(face.red, face.green, face.blue);
+        for (const Vertex& v : face.vertices)
+            glVertex3f(v.x, v.y, v.z);
+        glEnd();
+    }
+}
+
+} // namespace
+
+void SetUpViewState(int width, int height) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(90.0, static_cast<double>(width) / static_cast<double>(height), 1.0, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void DrawCubes(std::int32_t angle, const TFogColor& background) {
+    glClearColor(background.red, background.green, background.blue, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glLoadIdentity();
+    glTranslatef(kRowX[0], 0.0f, kRowStartZ);
+    for (std::size_t row = 0; row < kRowX.size(); ++row) {
+        for (int cube = 0; cube < kCubesPerRow; ++cube) {
+            glTranslatef(0.0f, 0.0f, -kCubeSpacing);
+            glPushMatrix();
+            glRotatef(static_cast<GLfloat>(angle), 0.0f, 1.0f, 0.0f);
+            glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
+            glRotatef(45.0f, 1.0f, 0.0f, 0.0f);
+            DrawCube();
+            glPopMatrix();
+        }
+        // Back to the eye and over to the second row; after the second row it is unused.
+        glLoadIdentity();
+        glTranslatef(kRowX[1], 0.0f, kRowStartZ);
+    }
+}
+
+} // namespace view
