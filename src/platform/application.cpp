@@ -7,6 +7,7 @@
 #include "platform/startup_guard.h"
 
 #include <QAbstractEventDispatcher>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -35,6 +36,11 @@ Application::Application(int& argc, char** argv) : QApplication(startup_guard::B
     startup_guard::End();
     theApplication = this;
     InstallFontSubstitutes();
+    // The program ends when its main window closes, not when the last window does: closing
+    // an error box that came before the main window was on screen must not end it.
+    setQuitOnLastWindowClosed(false);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &Application::BeforeWaiting, Qt::DirectConnection);
 }
 
 Application::~Application() {
@@ -44,22 +50,36 @@ Application::~Application() {
 int Application::Run(QWidget* mainForm) {
     mainForm_ = mainForm;
     terminated_ = false;
+    runLevel_ = QThread::currentThread()->loopLevel() + 1;
     mainForm->show();
-    while (!terminated_) {
-        processEvents(QEventLoop::AllEvents);
-        if (terminated_)
-            break;
-        if (Idle() && !terminated_)
-            processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return 0;
+    // Showing may already have closed the window, or a handler may have asked to stop.
+    const int status = terminated_ ? 0 : exec();
+    runLevel_ = -1;
+    terminated_ = true;
+    return status;
 }
 
 void Application::Terminate() {
     terminated_ = true;
     // Whoever called this, the loop must not sleep through it.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
+    exit(0);
+}
+
+void Application::BeforeWaiting() {
+    if (terminated_ || inIdleTurn_ || QThread::currentThread()->loopLevel() != runLevel_)
+        return;
+    inIdleTurn_ = true;
+    // The dispatcher may be about to wait with events still queued (window-system events are
+    // read after this signal): everything pending goes before the turn.
+    processEvents(QEventLoop::AllEvents);
+    bool done = true;
+    if (!terminated_) {
+        done = Idle();
+    }
+    inIdleTurn_ = false;
+    // Another turn is wanted at once: keep the dispatcher from sleeping.
+    if (!done && !terminated_)
+        QAbstractEventDispatcher::instance()->wakeUp();
 }
 
 bool Application::Idle() {

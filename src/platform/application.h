@@ -1,6 +1,6 @@
 #pragma once
 
-// The application object: its message loop with idle turns, and the error box for any
+// The application object: Qt's own event loop with idle turns, and the error box for any
 // exception that escapes a handler.
 
 #include <QApplication>
@@ -18,10 +18,12 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
-    // Shows the main window and runs the loop until the application is told to terminate,
-    // which closing the main window does. Every pending event is processed, then one idle
-    // turn; an idle turn that leaves Done true lets the loop sleep until the next event.
+    // Shows the main window and runs the event loop (exec) until the application is told to
+    // terminate, which closing the main window does. Every pending event is processed, then
+    // one idle turn; an idle turn that leaves Done true lets the loop sleep until the next
+    // event. A modal dialog's loop runs no idle turns.
     int Run(QWidget* mainForm);
+    // Ends the loop that Run started; quit() does the same by closing the main window.
     void Terminate();
     bool Terminated() const { return terminated_; }
 
@@ -39,10 +41,15 @@ private:
     friend class ApplicationEvents;
     void AddEvents(ApplicationEvents* events);
     void RemoveEvents(ApplicationEvents* events);
+    // Called each time the event dispatcher is about to wait for events.
+    void BeforeWaiting();
 
     std::vector<ApplicationEvents*> events_;
     QObject* mainForm_ = nullptr;
-    bool terminated_ = false;
+    bool terminated_ = true;
+    // The loop level of Run's exec; nested loops (modal dialogs) have a higher one.
+    int runLevel_ = -1;
+    bool inIdleTurn_ = false;
 };
 
 // The running application, or null before it exists.

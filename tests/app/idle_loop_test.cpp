@@ -6,8 +6,11 @@
 #include "platform/application_events.h"
 #include "test_main.h"
 
+#include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -56,6 +59,18 @@ public:
     }
 };
 
+// A main window that counts how often it was asked to close.
+class ClosingWindow : public QWidget {
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++closes;
+        event->accept();
+    }
+};
+
 // The close button's message, the long way round: through the X server.
 void RequestCloseThroughTheDisplay(WId window) {
     Display* display = XOpenDisplay(nullptr);
@@ -73,6 +88,11 @@ private slots:
     void turnsThatLeaveDoneTrueLetTheLoopSleep();
     void anExceptionFromAnIdleHandlerIsReportedAndTheLoopGoesOn();
     void anExceptionFromAnEventHandlerIsReportedAndTheLoopGoesOn();
+    void deleteLaterRunsWhileTheLoopGoesOn_data();
+    void deleteLaterRunsWhileTheLoopGoesOn();
+    void everyWayOfEndingTheLoopEndsItOnce_data();
+    void everyWayOfEndingTheLoopEndsItOnce();
+    void aModalDialogRunsNoIdleTurns();
 };
 
 void IdleLoopTest::continuousTurnsLetEveryKindOfEventThrough() {
@@ -177,6 +197,117 @@ void IdleLoopTest::anExceptionFromAnEventHandlerIsReportedAndTheLoopGoesOn() {
     QTest::mouseClick(&window, Qt::LeftButton);
     QCOMPARE(boxes.seen.size(), 1);
     QVERIFY(window.isVisible());
+}
+
+void IdleLoopTest::deleteLaterRunsWhileTheLoopGoesOn_data() {
+    QTest::addColumn<bool>("fromAnEvent");
+    QTest::newRow("asked for in an idle turn") << false;
+    QTest::newRow("asked for in an event handler") << true;
+}
+
+void IdleLoopTest::deleteLaterRunsWhileTheLoopGoesOn() {
+    QFETCH(bool, fromAnEvent);
+    QWidget window;
+    platform::ApplicationEvents events(&window);
+    int turns = 0, askedAt = -1, goneAt = -1;
+    QPointer<QObject> doomed = new QObject;
+    connect(doomed, &QObject::destroyed, &window, [&] { goneAt = turns; });
+    const auto ask = [&] {
+        askedAt = turns;
+        doomed->deleteLater();
+    };
+    connect(&events, &platform::ApplicationEvents::OnIdle, &window, [&](QObject*, bool& done) {
+        ++turns;
+        if (turns == 5) {
+            if (fromAnEvent)
+                QTimer::singleShot(0, &window, ask);
+            else
+                ask();
+        }
+        if (turns == 50)
+            App().Terminate();
+        done = false;
+    });
+    App().Run(&window);
+    QVERIFY(askedAt >= 5);
+    // Gone at the next pass of the loop, not kept until the loop ends.
+    QVERIFY2(goneAt >= askedAt && goneAt <= askedAt + 2,
+             qPrintable(QStringLiteral("asked at turn %1, gone at %2").arg(askedAt).arg(goneAt)));
+    QVERIFY(doomed.isNull());
+}
+
+void IdleLoopTest::everyWayOfEndingTheLoopEndsItOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("QCoreApplication::quit") << QStringLiteral("quit");
+    QTest::newRow("closing the main window") << QStringLiteral("close");
+    QTest::newRow("Terminate") << QStringLiteral("terminate");
+}
+
+void IdleLoopTest::everyWayOfEndingTheLoopEndsItOnce() {
+    QFETCH(QString, how);
+    ClosingWindow window;
+    platform::ApplicationEvents events(&window);
+    int turns = 0, endedAt = -1, aboutToQuitAt = -1, aboutToQuitCount = 0;
+    QMetaObject::Connection watch = connect(&App(), &QCoreApplication::aboutToQuit, &window, [&] {
+        ++aboutToQuitCount;
+        aboutToQuitAt = turns;
+    });
+    connect(&events, &platform::ApplicationEvents::OnIdle, &window, [&](QObject*, bool& done) {
+        ++turns;
+        if (turns == 10) {
+            endedAt = turns;
+            if (how == QLatin1String("quit"))
+                QCoreApplication::quit();
+            else if (how == QLatin1String("close"))
+                window.close();
+            else
+                App().Terminate();
+        } else if (turns > 5000) {
+            App().Terminate(); // never ended: stop so that the test can fail
+        }
+        done = false;
+    });
+    QCOMPARE(App().Run(&window), 0);
+    disconnect(watch);
+    QCOMPARE(turns, endedAt);
+    QCOMPARE(aboutToQuitCount, 1);
+    QCOMPARE(aboutToQuitAt, endedAt);
+    QVERIFY(App().Terminated());
+    // quit() goes through the main window's close, as the program's shutdown relies on.
+    QCOMPARE(window.closes, how == QLatin1String("terminate") ? 0 : 1);
+    QVERIFY(how == QLatin1String("terminate") || !window.isVisible());
+}
+
+void IdleLoopTest::aModalDialogRunsNoIdleTurns() {
+    QWidget window;
+    platform::ApplicationEvents events(&window);
+    int turns = 0, turnsBeforeDialog = -1, turnsAfterDialog = -1, dialogTicks = 0;
+    QTimer tick; // counts passes of the dialog's loop, to show that it ran
+    connect(&tick, &QTimer::timeout, &window, [&] { ++dialogTicks; });
+    // Opened from an event handler, as a button opens the colour chooser.
+    const auto openDialog = [&] {
+        QDialog dialog(&window);
+        QTimer::singleShot(300, &dialog, &QDialog::accept);
+        tick.start(10);
+        turnsBeforeDialog = turns;
+        dialog.exec();
+        turnsAfterDialog = turns;
+        tick.stop();
+    };
+    connect(&events, &platform::ApplicationEvents::OnIdle, &window, [&](QObject*, bool& done) {
+        ++turns;
+        if (turns == 3)
+            QTimer::singleShot(0, &window, openDialog);
+        else if (turns == 20 || turns > 5000)
+            App().Terminate();
+        done = false;
+    });
+    App().Run(&window);
+    QVERIFY(dialogTicks > 5);
+    // The modal loop ran for 300 ms without a single idle turn, and the turns went on after.
+    QVERIFY(turnsBeforeDialog >= 3);
+    QCOMPARE(turnsAfterDialog, turnsBeforeDialog);
+    QCOMPARE(turns, 20);
 }
 
 BRUMALIS_TEST_MAIN(IdleLoopTest)
