@@ -1,6 +1,7 @@
 // The application loop's idle turns: continuous while a handler asks for them, asleep
 // otherwise, and never at the expense of input, repaints or the error box.
 
+#include "display_server.h"
 #include "error_box_watcher.h"
 #include "platform/application.h"
 #include "platform/application_events.h"
@@ -18,9 +19,6 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
-
-// Xlib last: it defines macros (None, Bool, Status) that clash with names in Qt.
-#include "close_request.h"
 
 namespace {
 
@@ -71,13 +69,6 @@ protected:
     }
 };
 
-// The close button's message, the long way round: through the X server.
-void RequestCloseThroughTheDisplay(WId window) {
-    Display* display = XOpenDisplay(nullptr);
-    SendCloseRequest(display, static_cast<::Window>(window));
-    XCloseDisplay(display);
-}
-
 } // namespace
 
 class IdleLoopTest : public QObject {
@@ -116,7 +107,8 @@ void IdleLoopTest::continuousTurnsLetEveryKindOfEventThrough() {
             window.update();
         } else if (turns == 40) {
             closeAt = turns;
-            RequestCloseThroughTheDisplay(window.winId());
+            // The close button's message, the long way round: through the X server.
+            RequestClose(window.winId());
         } else if (turns > 5000) {
             App().Terminate(); // starved: end the loop so the test can fail
         }

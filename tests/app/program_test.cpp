@@ -1,15 +1,16 @@
 // The real executable, started as a user starts it and closed as a window manager closes
 // it: with OpenGL, without OpenGL, and without any display.
 
+#include "display_server.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 #include <optional>
 
 // Xlib last: it defines macros (None, Bool, Status) that clash with names in Qt.
-#include "close_request.h"
-
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
@@ -74,8 +75,6 @@ public:
         return matching;
     }
 
-    void requestClose(Window window) const { SendCloseRequest(display_, window); }
-
 private:
     qint64 pidOf(Window window) const {
         Atom type = 0;
@@ -100,6 +99,24 @@ private:
 const QString kMainTitle = QStringLiteral("Brumalis by ");
 const QString kErrorTitle = QStringLiteral("brumalis");
 
+// The render panel's part of what the main window shows on screen, inside the panel's bevel.
+QImage ViewOf(Window window) {
+    const QImage shown = GrabFromDisplay(window);
+    return shown.isNull() ? shown : shown.copy(9, 9, 438, 438);
+}
+
+// More than one colour: the cubes, or the controls, have been drawn.
+bool Drawn(const QImage& image) {
+    if (image.isNull())
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
 QList<TopLevel> errorBoxes(const Desktop& desktop) {
     QList<TopLevel> boxes;
     for (const TopLevel& window : desktop.viewable(kErrorTitle))
@@ -115,7 +132,7 @@ class ProgramTest : public QObject {
 
 private slots:
     void initTestCase();
-    void opensAtItsPlaceAndClosesWithStatusZero();
+    void opensAtItsPlaceAnimatesAndClosesWithStatusZero();
     void withoutOpenGLShowsOneErrorBoxAndKeepsTheWindow();
     void withoutDisplayPrintsOneLineAndExitsOne();
     void cleanup();
@@ -123,7 +140,7 @@ private slots:
 private:
     void start(const QProcessEnvironment& environment);
     std::optional<TopLevel> waitForMainWindow(const Desktop& desktop);
-    void closeAndExpectStatusZero(const Desktop& desktop, Window window);
+    void closeAndExpectStatusZero(Window window);
 
     QProcess program_;
 };
@@ -158,14 +175,14 @@ std::optional<TopLevel> ProgramTest::waitForMainWindow(const Desktop& desktop) {
     return window;
 }
 
-void ProgramTest::closeAndExpectStatusZero(const Desktop& desktop, Window window) {
-    desktop.requestClose(window);
+void ProgramTest::closeAndExpectStatusZero(Window window) {
+    RequestClose(window);
     QVERIFY(program_.waitForFinished(kTimeoutMs));
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
 }
 
-void ProgramTest::opensAtItsPlaceAndClosesWithStatusZero() {
+void ProgramTest::opensAtItsPlaceAnimatesAndClosesWithStatusZero() {
     start(QProcessEnvironment::systemEnvironment());
     const Desktop desktop(program_.processId());
     const std::optional<TopLevel> window = waitForMainWindow(desktop);
@@ -176,9 +193,15 @@ void ProgramTest::opensAtItsPlaceAndClosesWithStatusZero() {
     // place; with one, the frame does.
     QCOMPARE(window->geometry.size(), QSize(670, 452));
     QCOMPARE(window->geometry.topLeft(), QPoint(226, 166));
-    QTest::qWait(300);
+
+    // Cubes on screen: the view opened, and a failed opening would have shown its box before.
+    QImage first;
+    QVERIFY2(QTest::qWaitFor([&] { return Drawn(first = ViewOf(window->id)); }, kTimeoutMs),
+             "the view shows no picture");
     QCOMPARE(errorBoxes(desktop).size(), 0);
-    closeAndExpectStatusZero(desktop, window->id);
+    // A later look finds them turned.
+    QTRY_VERIFY_WITH_TIMEOUT(ViewOf(window->id) != first, kTimeoutMs);
+    closeAndExpectStatusZero(window->id);
 }
 
 void ProgramTest::withoutOpenGLShowsOneErrorBoxAndKeepsTheWindow() {
@@ -189,14 +212,19 @@ void ProgramTest::withoutOpenGLShowsOneErrorBoxAndKeepsTheWindow() {
 
     QTRY_COMPARE_WITH_TIMEOUT(errorBoxes(desktop).size(), 1, kTimeoutMs);
     // The box comes while the window is being shown, before it is on screen.
-    desktop.requestClose(errorBoxes(desktop).front().id);
+    RequestClose(errorBoxes(desktop).front().id);
 
     const std::optional<TopLevel> window = waitForMainWindow(desktop);
     QVERIFY(window.has_value());
-    QTest::qWait(300);
+    // Once the controls are on screen the opening is over; its one box was all it showed, and
+    // the panel stays empty and black.
+    QTRY_VERIFY_WITH_TIMEOUT(Drawn(GrabFromDisplay(window->id)), kTimeoutMs);
     QCOMPARE(errorBoxes(desktop).size(), 0);
+    const QImage view = ViewOf(window->id);
+    QVERIFY(!Drawn(view));
+    QCOMPARE(view.pixel(0, 0), qRgb(0, 0, 0));
     QCOMPARE(program_.state(), QProcess::Running);
-    closeAndExpectStatusZero(desktop, window->id);
+    closeAndExpectStatusZero(window->id);
 }
 
 void ProgramTest::withoutDisplayPrintsOneLineAndExitsOne() {

@@ -1,0 +1,144 @@
+// The program run as main() runs it, on the real surface and through its own loop, watched
+// from inside that loop: the picture on screen changes, frames follow each other many times a
+// second, and once the view is closed the loop sleeps.
+
+#include "display_server.h"
+#include "inspector.h"
+#include "program.h"
+#include "test_main.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+using I = TMainFormInspector;
+
+namespace {
+
+// The native window the picture is drawn into, once it is on screen.
+QWindow* ShownGlWindow() {
+    const QWindowList windows = QGuiApplication::allWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(), [](QWindow* w) {
+        return w->surfaceType() == QSurface::OpenGLSurface && w->isExposed();
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+// What the loop did while the test looked on.
+struct Run {
+    bool viewOpened = false;
+    bool timedOut = false;
+    QImage firstGrab;
+    QImage secondGrab;
+    int framesBetweenGrabs = 0;
+    double secondsBetweenGrabs = 0;
+    int turnsWhileClosed = -1;
+    int status = -1;
+};
+
+} // namespace
+
+class FrameLoopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theProgramAnimatesUntilItsViewClosesAndThenSleeps();
+};
+
+void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
+    Run run;
+    int turns = 0;
+    int frames = 0;
+    int lastAngle = 0;
+    QElapsedTimer clock;
+    QTimer poll;
+    QTimer step;
+    step.setSingleShot(true);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+
+    const auto closeWindow = [] {
+        if (MainForm != nullptr)
+            RequestClose(MainForm->winId());
+    };
+    const auto after = [&step](int ms, auto next) {
+        step.disconnect();
+        connect(&step, &QTimer::timeout, next);
+        step.start(ms);
+    };
+
+    // Each step runs inside the program's loop; none of them waits in a loop of its own.
+    QTimer::singleShot(0, [&] {
+        QVERIFY(MainForm != nullptr);
+        // Connected after the form's own handler, so it sees each turn's frame once drawn.
+        connect(MainForm->ApplicationEvents1, &platform::ApplicationEvents::OnIdle, &poll,
+                [&](QObject*, bool&) {
+                    ++turns;
+                    const int angle = I::angle(*MainForm);
+                    // One degree per frame, and 361 angles before they come round.
+                    frames += (angle - lastAngle + 361) % 361;
+                    lastAngle = angle;
+                });
+        poll.start(10);
+    });
+    connect(&poll, &QTimer::timeout, [&] {
+        if (MainForm->Screen->caption() != QStringLiteral("OpenGL is ready to render!") ||
+            ShownGlWindow() == nullptr)
+            return;
+        poll.stop();
+        run.viewOpened = true;
+        after(100, [&] {
+            run.firstGrab = GrabFromDisplay(ShownGlWindow()->winId());
+            frames = 0;
+            clock.start();
+            after(500, [&] {
+                run.secondGrab = GrabFromDisplay(ShownGlWindow()->winId());
+                run.framesBetweenGrabs = frames;
+                run.secondsBetweenGrabs = static_cast<double>(clock.elapsed()) / 1000.0;
+                // The view closes as it does when the window closes, but the program runs on.
+                platform::CloseAction action = platform::CloseAction::Free;
+                MainForm->FormClose(MainForm, action);
+                turns = 0;
+                after(300, [&] {
+                    run.turnsWhileClosed = turns;
+                    closeWindow();
+                });
+            });
+        });
+    });
+    connect(&deadline, &QTimer::timeout, [&] {
+        run.timedOut = true;
+        closeWindow();
+    });
+    deadline.start(20000);
+
+    run.status = RunProgram(*platform::App());
+    poll.stop();
+    step.stop();
+    deadline.stop();
+
+    QVERIFY2(!run.timedOut, "the program was still running after 20 s");
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.viewOpened, "the view never opened");
+    QVERIFY(!run.firstGrab.isNull());
+    QVERIFY(!run.secondGrab.isNull());
+    qInfo("%d frames in %.3f s; %d idle turns in 300 ms with the view closed",
+          run.framesBetweenGrabs, run.secondsBetweenGrabs, run.turnsWhileClosed);
+    // Generous: the point is that frames keep coming, not how fast.
+    QVERIFY2(run.framesBetweenGrabs > 20 * run.secondsBetweenGrabs,
+             qPrintable(QStringLiteral("%1 frames in %2 s of loop time")
+                            .arg(run.framesBetweenGrabs)
+                            .arg(run.secondsBetweenGrabs)));
+    QVERIFY2(run.secondGrab != run.firstGrab, "the picture on screen did not change");
+    // A loop that spun would take thousands of turns; a sleeping one wakes for the few events
+    // that closing the view causes.
+    QVERIFY2(run.turnsWhileClosed >= 0 && run.turnsWhileClosed < 20,
+             qPrintable(QStringLiteral("%1 idle turns in 300 ms with the view closed")
+                            .arg(run.turnsWhileClosed)));
+}
+
+BRUMALIS_TEST_MAIN(FrameLoopTest)
+#include "frame_loop_test.moc"
