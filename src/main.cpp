@@ -8,8 +8,9 @@
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm(platform::GlSurface& surface, QWidget* parent)
-    : QWidget(parent), surface_(surface) {
+TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& fogEntryPoints,
+                     QWidget* parent)
+    : QWidget(parent), surface_(surface), fogEntryPoints_(fogEntryPoints) {
     setupUi(this);
     // The idle component is not a widget, so the layout cannot hold it.
     ApplicationEvents1 = new platform::ApplicationEvents(this);

@@ -24,8 +24,10 @@ class TMainForm : public QWidget, public Ui::TMainForm {
     Q_OBJECT
 
 public:
-    // The surface layer is the platform's unless a test hands in its own.
+    // The surface layer and the fog's OpenGL entry points are the platform's unless a test
+    // hands in its own.
     explicit TMainForm(platform::GlSurface& surface = platform::NativeGlSurface(),
+                       const view::FogEntryPoints& fogEntryPoints = view::OpenGLFogEntryPoints(),
                        QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -66,6 +68,7 @@ private:
                           float fallback, int fallbackPosition);
 
     platform::GlSurface& surface_;
+    const view::FogEntryPoints fogEntryPoints_;
 
     bool glReady = false;
     platform::HGLRC hRC = nullptr;

@@ -8,7 +8,7 @@ view::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
 }
 
 void TMainForm::ApplyFog() {
-    view::ApplyFog(fog);
+    view::ApplyFog(fog, fogEntryPoints_);
 }
 
 void TMainForm::InitFog() {
