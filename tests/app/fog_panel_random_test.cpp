@@ -3,20 +3,18 @@
 // run and OpenGL must take the fog state as it stands. The seed is printed; setting
 // BRUMALIS_PANEL_SEED to it replays a run.
 
-#include "inspector.h"
-#include "recording_surface.h"
+#include "modal_answerer.h"
 #include "test_main.h"
+#include "test_view.h"
 #include "text/decimal_text.h"
 #include "typing.h"
 
 #include <GL/gl.h>
-#include <QColorDialog>
 #include <QLineEdit>
 #include <QOpenGLContext>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -301,21 +299,7 @@ QString FogPanelRandomTest::MoveFocus() {
 QString FogPanelRandomTest::ChooseColour() {
     const bool confirm = rng_.bounded(2) == 0;
     const QColor colour(rng_.bounded(256), rng_.bounded(256), rng_.bounded(256));
-    // The chooser is answered as soon as it is up, so the run never waits on it.
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, &answer, [&] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        answer.stop();
-        dialog->setCurrentColor(colour);
-        if (confirm)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
-    answer.start(10);
-    QTest::mouseClick(form_->btnColor, Qt::LeftButton);
+    AnswerColourChooser(form_->btnColor, colour, confirm);
     // With no window manager on the display, nothing hands the activation back.
     form_->activateWindow();
     return QStringLiteral("%1 %2 in the colour chooser")
@@ -328,14 +312,10 @@ void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
     qInfo("seed %u (BRUMALIS_PANEL_SEED=%u replays this run)", seed, seed);
     rng_.seed(seed);
 
-    RecordingSurface surface;
-    TMainForm form(surface);
+    TestView v;
+    QVERIFY2(v.Open(), "no OpenGL context on this display");
+    TMainForm& form = *v.form;
     form_ = &form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QVERIFY2(I::glReady(form), "no OpenGL context on this display");
 
     using Action = QString (FogPanelRandomTest::*)();
     // Weighted by how often each comes up.
@@ -401,13 +381,7 @@ void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
                                              fog.fogColor.blue, fog.fogColor.alpha}));
 
     // And the view still draws: the next frame's background is the swatch's colour.
-    const int side = qRound(form.Screen->width() * form.Screen->devicePixelRatioF());
-    QImage frame;
-    surface.beforeSwap = [&] { frame = ReadBackBuffer(side, side); };
-    I::DrawScene(form);
-    surface.beforeSwap = nullptr;
-    QVERIFY(!frame.isNull());
-    QCOMPARE(QColor(frame.pixelColor(side / 2, side / 2).rgb()), form.pnlColor->color());
+    QCOMPARE(v.PixelOfNextFrame(QPoint(220, 220)), form.pnlColor->color());
     form_ = nullptr;
 }
 

@@ -2,7 +2,7 @@
 // otherwise, and never at the expense of input, repaints or the error box.
 
 #include "display_server.h"
-#include "error_box_watcher.h"
+#include "modal_answerer.h"
 #include "platform/application.h"
 #include "platform/application_events.h"
 #include "test_main.h"

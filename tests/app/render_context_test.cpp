@@ -1,18 +1,16 @@
 // Opening and closing the OpenGL view on a real context, and every way the opening can fail.
 
-#include "error_box_watcher.h"
-#include "inspector.h"
-#include "recording_surface.h"
+#include "modal_answerer.h"
 #include "test_main.h"
+#include "test_view.h"
 
 #include <GL/gl.h>
 #include <QFileInfo>
 #include <QOpenGLContext>
-#include <QSignalSpy>
 #include <QTest>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <memory>
 
 using I = TMainFormInspector;
 
@@ -22,31 +20,22 @@ class RenderContextTest : public QObject {
 private slots:
     void initTestCase();
     void openedViewHasTheFixedStateAndDefaultFog();
-    void closingGivesEverythingBack();
+    void endingAnOpenViewGivesEverythingBack_data();
+    void endingAnOpenViewGivesEverythingBack();
     void secondShowChangesNothing();
     void failingStepIsReportedAndLeaksNothing_data();
     void failingStepIsReportedAndLeaksNothing();
-    void destroyingAnOpenWindowReleasesItsContexts();
 };
 
 void RenderContextTest::initTestCase() {
-    // Log the renderer once, so a run on the wrong driver is easy to spot.
-    RecordingSurface surface;
-    TMainForm form(surface);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY2(I::glReady(form), "no OpenGL context on this display");
-    qInfo("GL_RENDERER: %s, GL_VERSION: %s", glGetString(GL_RENDERER), glGetString(GL_VERSION));
+    QVERIFY2(TestView().Open(), "no OpenGL context on this display");
 }
 
 void RenderContextTest::openedViewHasTheFixedStateAndDefaultFog() {
-    RecordingSurface surface;
-    TMainForm form(surface);
+    TestView v;
+    TMainForm& form = *v.form;
     QCOMPARE(form.Screen->caption(), QString());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(I::glReady(form));
-    QVERIFY(QOpenGLContext::currentContext() != nullptr);
+    QVERIFY(v.Open());
     QCOMPARE(form.Screen->caption(), QStringLiteral("OpenGL is ready to render!"));
 
     GLint mode = 0;
@@ -56,8 +45,8 @@ void RenderContextTest::openedViewHasTheFixedStateAndDefaultFog() {
     glGetFloatv(GL_FOG_DENSITY, &density);
     glGetFloatv(GL_FOG_START, &start);
     glGetFloatv(GL_FOG_END, &end);
-    QCOMPARE(density, 0.35f); // the float nearest 0.35, not 0.35 itself
-    QVERIFY(static_cast<double>(density) != 0.35);
+    // The float nearest 0.35, bit for bit (0.3499999940...).
+    QCOMPARE(std::bit_cast<quint32>(density), quint32{0x3EB33333});
     QCOMPARE(start, 0.0f);
     QCOMPARE(end, 10.0f);
     std::array<GLfloat, 4> color{1, 1, 1, 1};
@@ -104,45 +93,54 @@ void RenderContextTest::openedViewHasTheFixedStateAndDefaultFog() {
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
     QCOMPARE(matrixMode, GL_MODELVIEW);
 
-    QCOMPARE(surface.calls, (QStringList{"GetDC", "ChoosePixelFormat", "SetPixelFormat",
-                                         "wglCreateContext", "wglMakeCurrent"}));
+    QCOMPARE(v.surface.calls, (QStringList{"GetDC", "ChoosePixelFormat", "SetPixelFormat",
+                                           "wglCreateContext", "wglMakeCurrent"}));
 }
 
-void RenderContextTest::closingGivesEverythingBack() {
-    RecordingSurface surface;
-    {
-        TMainForm form(surface);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(I::glReady(form));
-        surface.calls.clear();
-        QVERIFY(form.close());
-        QVERIFY(!I::glReady(form));
+void RenderContextTest::endingAnOpenViewGivesEverythingBack_data() {
+    QTest::addColumn<bool>("closedFirst");
+    QTest::newRow("closed, then destroyed") << true;
+    QTest::newRow("destroyed without being closed") << false;
+}
+
+void RenderContextTest::endingAnOpenViewGivesEverythingBack() {
+    QFETCH(bool, closedFirst);
+    const QStringList releasing{"wglMakeCurrent(null)", "wglDeleteContext", "ReleaseDC"};
+
+    TestView v;
+    QVERIFY(v.Open());
+    QCOMPARE(v.surface.outstandingDCs, 1);
+    QCOMPARE(v.surface.outstandingRCs, 1);
+    v.surface.calls.clear();
+    if (closedFirst) {
+        QVERIFY(v.form->close());
+        QVERIFY(!I::glReady(*v.form));
+        QCOMPARE(v.form->Screen->caption(), QStringLiteral("OpenGL is not initialized!"));
+        QCOMPARE(v.surface.calls, releasing);
         QCOMPARE(QOpenGLContext::currentContext(), nullptr);
-        QCOMPARE(form.Screen->caption(), QStringLiteral("OpenGL is not initialized!"));
-        QCOMPARE(surface.calls,
-                 (QStringList{"wglMakeCurrent(null)", "wglDeleteContext", "ReleaseDC"}));
         // The view is closed; destroying the window finds nothing more to give back.
-        surface.calls.clear();
+        v.surface.calls.clear();
+        v.Destroy();
+        QCOMPARE(v.surface.calls, QStringList());
+    } else {
+        v.Destroy();
+        QCOMPARE(v.surface.calls, releasing);
     }
-    QCOMPARE(surface.calls, QStringList());
-    QCOMPARE(surface.outstandingDCs, 0);
-    QCOMPARE(surface.outstandingRCs, 0);
+    QCOMPARE(v.surface.outstandingDCs, 0);
+    QCOMPARE(v.surface.outstandingRCs, 0);
+    QCOMPARE(QOpenGLContext::currentContext(), nullptr);
 }
 
 void RenderContextTest::secondShowChangesNothing() {
-    RecordingSurface surface;
-    TMainForm form(surface);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const platform::HGLRC rc = I::hRC(form);
-    const int calls = surface.calls.size();
-    form.hide();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(surface.calls.size(), calls);
-    QCOMPARE(I::hRC(form), rc);
-    QVERIFY(I::glReady(form));
+    TestView v;
+    QVERIFY(v.Open());
+    const platform::HGLRC rc = I::hRC(*v.form);
+    const qsizetype calls = v.surface.calls.size();
+    v.form->hide();
+    QVERIFY(v.Show());
+    QCOMPARE(v.surface.calls.size(), calls);
+    QCOMPARE(I::hRC(*v.form), rc);
+    QVERIFY(I::glReady(*v.form));
 }
 
 void RenderContextTest::failingStepIsReportedAndLeaksNothing_data() {
@@ -181,11 +179,11 @@ void RenderContextTest::failingStepIsReportedAndLeaksNothing() {
     QFETCH(QStringList, calls);
 
     ErrorBoxWatcher boxes;
-    RecordingSurface surface;
+    TestView v;
+    RecordingSurface& surface = v.surface;
     surface.FailAt(step, code);
-    auto form = std::make_unique<TMainForm>(surface);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(v.Show());
+    TMainForm* form = v.form.get();
 
     QCOMPARE(boxes.seen.size(), 1);
     const ErrorBoxWatcher::Seen& box = boxes.seen.front();
@@ -206,7 +204,7 @@ void RenderContextTest::failingStepIsReportedAndLeaksNothing() {
 
     // Idle turns draw nothing and let the loop sleep.
     bool done = true;
-    form->ApplicationEvents1Idle(form.get(), done);
+    form->ApplicationEvents1Idle(form, done);
     QVERIFY(done);
     QCOMPARE(surface.swaps, 0);
     QCOMPARE(I::angle(*form), 0);
@@ -214,22 +212,9 @@ void RenderContextTest::failingStepIsReportedAndLeaksNothing() {
     // Closing, and then destroying the window, touch no surface at all.
     surface.calls.clear();
     QVERIFY(form->close());
-    form.reset();
+    v.Destroy();
     QCOMPARE(surface.calls, QStringList());
     QCOMPARE(boxes.seen.size(), 1);
-}
-
-void RenderContextTest::destroyingAnOpenWindowReleasesItsContexts() {
-    RecordingSurface surface;
-    {
-        TMainForm form(surface);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(surface.outstandingRCs, 1);
-    }
-    QCOMPARE(surface.outstandingDCs, 0);
-    QCOMPARE(surface.outstandingRCs, 0);
-    QCOMPARE(QOpenGLContext::currentContext(), nullptr);
 }
 
 BRUMALIS_TEST_MAIN(RenderContextTest)

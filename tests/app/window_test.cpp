@@ -1,66 +1,183 @@
-// The main window as laid out: where it opens, what it shows before and after its view
-// opens, and that resizing it moves nothing.
+// The main window as laid out: where it and each of its components stand, what they show in
+// which font, and that resizing the window moves nothing.
 
-#include "inspector.h"
-#include "recording_surface.h"
+#include "platform/panel.h"
 #include "test_main.h"
+#include "test_view.h"
 #include "text/decimal_text.h"
 
 #include <GL/gl.h>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <array>
 
 using I = TMainFormInspector;
+
+namespace {
+
+QString ShownText(const QWidget* widget) {
+    if (widget->isWindow())
+        return widget->windowTitle();
+    if (auto* panel = qobject_cast<const platform::Panel*>(widget))
+        return panel->caption();
+    if (auto* box = qobject_cast<const QGroupBox*>(widget))
+        return box->title();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    return {};
+}
+
+} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
     void creatingTheWindowForcesTheDecimalComma();
-    void windowOpensAsLaidOut();
+    void laidOutAsTheUserSeesIt_data();
+    void laidOutAsTheUserSeesIt();
+    void renderPanelIsBlackWithItsCaptionInGreen();
     void resizingMovesNothing();
 };
 
 void WindowTest::creatingTheWindowForcesTheDecimalComma() {
     // This test runs in the C locale, whose decimal point is '.'.
     QCOMPARE(DecimalSeparator(), '.');
-    RecordingSurface surface;
-    TMainForm form(surface);
+    TestView v;
     QCOMPARE(DecimalSeparator(), ',');
-    QVERIFY(!I::glReady(form));
-    QCOMPARE(form.lbFogDensity->text(), QStringLiteral("0,35"));
-    form.edFogStart->setText(QStringLiteral("2,5"));
-    QCOMPARE(I::fog(form).fogStart, 2.5f);
-    QCOMPARE(form.udFogStart->position(), 25);
+    QVERIFY(!I::glReady(*v.form));
+    QCOMPARE(v.form->lbFogDensity->text(), QStringLiteral("0,35"));
+    v.form->edFogStart->setText(QStringLiteral("2,5"));
+    QCOMPARE(I::fog(*v.form).fogStart, 2.5f);
+    QCOMPARE(v.form->udFogStart->position(), 25);
 }
 
-void WindowTest::windowOpensAsLaidOut() {
-    RecordingSurface surface;
-    TMainForm form(surface);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Brumalis by ")));
-    QVERIFY(form.windowTitle().endsWith(QStringLiteral("]")));
-    // No window manager on the test display, so no frame: the client area is at the place.
-    QCOMPARE(form.geometry(), QRect(226, 166, 670, 452));
-    QCOMPARE(QFontInfo(form.font()).pixelSize(), 13);
+void WindowTest::laidOutAsTheUserSeesIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    // The command labels: an Arial-metric face in dark blue.
+    QTest::addColumn<bool>("command");
 
-    QCOMPARE(form.Screen->geometry(), QRect(8, 8, 440, 440));
-    QCOMPARE(form.Screen->color(), QColor(Qt::black));
-    QCOMPARE(form.Screen->captionColor(), QColor(0, 249, 143));
-    QCOMPARE(QFontInfo(form.Screen->font()).pixelSize(), 11);
-    QVERIFY(!QFontInfo(form.Screen->font()).bold());
-    QCOMPARE(form.Screen->caption(), QStringLiteral("OpenGL is ready to render!"));
+    struct Row {
+        const char* name;
+        const char* parent;
+        QRect geometry;
+        QString text;
+        int pixelSize;
+        bool bold;
+        bool italic;
+        bool command;
+    };
+    const QString title =
+        QStringLiteral("Brumalis by the Brumalis developers [brumalis.example.org]");
+    const QString changeCaption = QStringLiteral("\u00c4ndern");
+    // No window manager on the test display, so no frame: the window's client area stands at
+    // its laid-out place.
+    // clang-format off
+    const Row rows[] = {
+        {"TMainForm",     "",           {226, 166, 670, 452}, title,                             13, false, false, false},
+        {"Screen",        "TMainForm",  {8, 8, 440, 440},     "OpenGL is ready to render!",      11, false, false, false},
+        {"ModeBox",       "TMainForm",  {456, 8, 209, 97},    "Modus",                           11, true,  false, false},
+        {"RangeBox",      "TMainForm",  {456, 112, 209, 129}, "Range",                           11, true,  false, false},
+        {"ColorBox",      "TMainForm",  {456, 248, 209, 97},  "Farbe",                           11, true,  false, false},
+        {"DensityBox",    "TMainForm",  {456, 352, 209, 97},  "Dichte",                          11, true,  false, false},
+        {"lblModeCmd",    "ModeBox",    {8, 24, 176, 13},     "glFogi (GL_FOG_MODE, Mode);",     11, true,  true,  true},
+        {"lblRangeCmd1",  "RangeBox",   {16, 24, 174, 13},    "glFogf (GL_FOG_START, Start);",   11, true,  true,  true},
+        {"lblRangeCmd2",  "RangeBox",   {16, 80, 166, 13},    "glFogf (GL_FOG_END, End);",       11, true,  true,  true},
+        {"lblColorCmd",   "ColorBox",   {8, 16, 188, 13},     "glFogfv (GL_FOG_COLOR, Color);",  11, true,  true,  true},
+        {"lblDensityCmd", "DensityBox", {8, 24, 186, 13},     "glFogf (GL_FOG_DENSITY,  Dens);", 11, true,  true,  true},
+        {"rbExp2",        "ModeBox",    {56, 40, 113, 17},    "GL_EXP2",                         13, false, false, false},
+        {"rbExp",         "ModeBox",    {56, 56, 113, 17},    "GL_EXP",                          13, false, false, false},
+        {"rbLinear",      "ModeBox",    {56, 72, 113, 17},    "GL_LINEAR",                       13, false, false, false},
+        {"Label1",        "RangeBox",   {24, 40, 35, 20},     "Start",                           16, false, false, false},
+        {"Label2",        "RangeBox",   {24, 96, 38, 20},     "Ende",                            16, false, false, false},
+        {"edFogStart",    "RangeBox",   {88, 40, 49, 24},     "0",                               13, false, false, false},
+        {"edFogEnd",      "RangeBox",   {88, 96, 49, 24},     "10",                              13, false, false, false},
+        {"btnColor",      "ColorBox",   {72, 40, 121, 41},    changeCaption,                     16, false, false, false},
+        {"lbFogDensity",  "DensityBox", {168, 56, 31, 20},    "0,35",                            16, false, false, false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << QString(row.name) << QString(row.parent) << row.geometry
+                                << row.text << row.pixelSize << row.bold << row.italic
+                                << row.command;
+    }
+}
+
+void WindowTest::laidOutAsTheUserSeesIt() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, command);
+
+    TestView v;
+    QVERIFY(v.Open());
+    TMainForm& form = *v.form;
+    QWidget* widget = name == form.objectName() ? &form : form.findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QVERIFY(widget->isVisible());
+    const QWidget* parentWidget = widget->parentWidget();
+    QCOMPARE(parentWidget == nullptr ? QString() : parentWidget->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(ShownText(widget), text);
+
+    const QFontInfo font(widget->font());
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    // Every character shows in the face actually used, "Ä" included.
+    const QFontMetrics metrics(widget->font());
+    for (QChar c : text)
+        QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("missing glyph ") + c));
+
+    if (command) {
+        const QStringList arialMetric{"Arial", "Liberation Sans", "Arimo"};
+        QVERIFY2(arialMetric.contains(font.family()), qPrintable(font.family()));
+        // What the window shows there: text in the command colour, on the same face as the
+        // group box just beside it, with no box of a colour of its own.
+        const QColor ink(0x00, 0x40, 0x80);
+        const QRect area(widget->mapTo(&form, QPoint()), widget->size() + QSize(3, 0));
+        const QImage shown = form.grab(area).toImage();
+        bool inked = false;
+        for (int y = 0; y < shown.height() && !inked; ++y)
+            for (int x = 0; x < widget->width() && !inked; ++x)
+                inked = shown.pixelColor(x, y) == ink;
+        QVERIFY2(inked, "no pixel in the command colour");
+        const int bottom = shown.height() - 1;
+        QCOMPARE(shown.pixelColor(widget->width() - 1, bottom),
+                 shown.pixelColor(shown.width() - 1, bottom));
+    }
+}
+
+void WindowTest::renderPanelIsBlackWithItsCaptionInGreen() {
+    TestView v;
+    QVERIFY(v.Open());
+    const platform::Panel* screen = v.form->Screen;
+    QCOMPARE(screen->color(), QColor(Qt::black));
+    QCOMPARE(screen->captionColor(), QColor(0, 249, 143));
 }
 
 void WindowTest::resizingMovesNothing() {
-    RecordingSurface surface;
-    TMainForm form(surface);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(I::glReady(form));
-
+    TestView v;
+    QVERIFY(v.Open());
+    TMainForm& form = *v.form;
     QList<QWidget*> children = form.findChildren<QWidget*>();
     QList<QRect> laidOut;
     for (const QWidget* child : children)

@@ -26,13 +26,12 @@ private:
     // expects, reads the centre pixel and puts back what it changed.
     void DrawQuadAt(double distance, const view::TFogColor& colour, Rgb& centre);
 
-    std::unique_ptr<probe::View> view_;
+    std::unique_ptr<TestView> view_;
 };
 
 void FogEquationTest::initTestCase() {
-    view_ = std::make_unique<probe::View>();
+    view_ = std::make_unique<TestView>();
     QVERIFY2(view_->Open(), "no OpenGL context on this display");
-    qInfo("GL_RENDERER: %s, GL_VERSION: %s", glGetString(GL_RENDERER), glGetString(GL_VERSION));
 }
 
 void FogEquationTest::cleanupTestCase() {

@@ -126,7 +126,12 @@ INSTANTIATE_TEST_SUITE_P(FogStates, ApplyFogCalls, ::testing::ValuesIn(kApplyCas
 TEST(DefaultFog, IsExp2WithTheFloatNearestPoint35BlackAndZeroToTen) {
     EXPECT_EQ(view::kDefaultFog.fogMode, GL_EXP2);
     EXPECT_EQ(Bits(view::kDefaultFog.fogDensity), 0x3EB33333u);
-    EXPECT_NE(static_cast<double>(view::kDefaultFog.fogDensity), 0.35);
+    // That pattern is the float nearest 0.35, not merely one close to it: each neighbour lies
+    // further from 0.35.
+    const float density = view::kDefaultFog.fogDensity;
+    const long double error = std::fabs(density - 0.35L);
+    EXPECT_LT(error, std::fabs(std::nextafter(density, 1.0f) - 0.35L));
+    EXPECT_LT(error, std::fabs(std::nextafter(density, 0.0f) - 0.35L));
     EXPECT_EQ(Bits(view::kDefaultFog.fogStart), Bits(0.0f));
     EXPECT_EQ(Bits(view::kDefaultFog.fogEnd), Bits(10.0f));
     const TFogColor black = view::kDefaultFog.fogColor;

@@ -137,24 +137,23 @@ private slots:
 };
 
 void SceneTest::initTestCase() {
-    probe::View v;
+    TestView v;
     QVERIFY2(v.Open(), "no OpenGL context on this display");
-    qInfo("GL_RENDERER: %s, GL_VERSION: %s", glGetString(GL_RENDERER), glGetString(GL_VERSION));
 }
 
 void SceneTest::framesTurnOneDegreeEachAndComeRoundAfter361() {
-    probe::View v;
+    TestView v;
     QVERIFY(v.Open());
     QList<int> angles;
     QMap<int, QImage> frames;
     const QSet<int> kept = {1, 2, 360, 361, 362};
     v.surface.beforeSwap = [&] {
-        angles << I::angle(v.form);
+        angles << I::angle(*v.form);
         if (kept.contains(static_cast<int>(angles.size())))
             frames[static_cast<int>(angles.size())] = ReadBackBuffer(v.Side(), v.Side());
     };
     for (int frame = 1; frame <= 362; ++frame)
-        I::DrawScene(v.form);
+        I::DrawScene(*v.form);
 
     QList<int> expected;
     for (int degree = 1; degree <= 360; ++degree)
@@ -171,14 +170,14 @@ void SceneTest::framesTurnOneDegreeEachAndComeRoundAfter361() {
 }
 
 void SceneTest::closedViewDrawsNothingAndKeepsItsAngle() {
-    probe::View v;
+    TestView v;
     QVERIFY(v.Open());
     v.DrawFrame();
     v.DrawFrame();
-    QVERIFY(v.form.close());
+    QVERIFY(v.form->close());
     v.DrawFrame();
     QCOMPARE(v.surface.swaps, 2);
-    QCOMPARE(I::angle(v.form), 2);
+    QCOMPARE(I::angle(*v.form), 2);
 }
 
 void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours_data() {
@@ -192,15 +191,15 @@ void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours_data() 
 
 void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours() {
     QFETCH(int, angle);
-    probe::View v;
+    TestView v;
     QVERIFY(v.Open());
     // Linear fog that starts beyond the far plane leaves every face its own colour; grey is
     // none of theirs, so the background stands out.
     const view::FogState clear{GL_LINEAR, 0.35f, 200.0f, 300.0f, view::FogColorOf(0x808080)};
     v.SetFog(clear);
-    I::angle(v.form) = angle == 0 ? 360 : angle - 1;
+    I::angle(*v.form) = angle == 0 ? 360 : angle - 1;
     const QImage frame = v.DrawFrame();
-    QCOMPARE(I::angle(v.form), angle);
+    QCOMPARE(I::angle(*v.form), angle);
     const FaceMask mask = FaceMask::Render(angle, v.Side());
 
     for (int cube = 0; cube < probe::kCubes; ++cube)
@@ -225,9 +224,9 @@ void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours() {
 }
 
 void SceneTest::faceMaskLeavesTheProgramsNextFrameAsItWas() {
-    probe::View v;
+    TestView v;
     QVERIFY(v.Open());
-    I::angle(v.form) = 99;
+    I::angle(*v.form) = 99;
     const QImage before = v.DrawFrame();
     std::array<GLfloat, 16> modelview{};
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
@@ -243,7 +242,7 @@ void SceneTest::faceMaskLeavesTheProgramsNextFrameAsItWas() {
     std::array<GLfloat, 16> modelviewAfter{};
     glGetFloatv(GL_MODELVIEW_MATRIX, modelviewAfter.data());
     QCOMPARE(modelviewAfter, modelview);
-    I::angle(v.form) = 99;
+    I::angle(*v.form) = 99;
     QCOMPARE(v.DrawFrame(), before);
 }
 
@@ -256,11 +255,11 @@ void SceneTest::defaultFogShowsTheNearCubesAndSinksTheRearOnes_data() {
 
 void SceneTest::defaultFogShowsTheNearCubesAndSinksTheRearOnes() {
     QFETCH(int, angle);
-    probe::View v;
+    TestView v;
     QVERIFY(v.Open());
     // The fog the view opened with, untouched; the bounds below are those of this fog.
     const view::FogState fog{GL_EXP2, 0.35f, 0.0f, 10.0f, view::TFogColor{}};
-    I::angle(v.form) = angle - 1;
+    I::angle(*v.form) = angle - 1;
     const QImage frame = v.DrawFrame();
     const FaceMask mask = FaceMask::Render(angle, v.Side());
     const Rgb black{0, 0, 0};
@@ -298,14 +297,14 @@ void SceneTest::linearFogToTenHidesEveryCubeBeyondIt_data() {
 
 void SceneTest::linearFogToTenHidesEveryCubeBeyondIt() {
     QFETCH(int, angle);
-    probe::View v;
+    TestView v;
     QVERIFY(v.Open());
-    view::FogState fog = I::fog(v.form);
+    view::FogState fog = I::fog(*v.form);
     fog.fogMode = GL_LINEAR;
     fog.fogStart = 0.0f;
     fog.fogEnd = 10.0f;
     v.SetFog(fog);
-    I::angle(v.form) = angle - 1;
+    I::angle(*v.form) = angle - 1;
     const QImage frame = v.DrawFrame();
     const FaceMask mask = FaceMask::Render(angle, v.Side());
     const Rgb black{0, 0, 0};
@@ -337,16 +336,16 @@ void SceneTest::fogColourIsTheBackgroundFromTheNextFrameOn_data() {
 
 void SceneTest::fogColourIsTheBackgroundFromTheNextFrameOn() {
     QFETCH(uint, colour);
-    probe::View v;
+    TestView v;
     QVERIFY(v.Open());
     const Rgb black{0, 0, 0};
     const QImage before = v.DrawFrame();
-    const FaceMask maskBefore = FaceMask::Render(I::angle(v.form), v.Side());
+    const FaceMask maskBefore = FaceMask::Render(I::angle(*v.form), v.Side());
     const QByteArray blackBefore = NotAllOf(before, maskBefore, Background, black);
     QVERIFY2(blackBefore.isEmpty(), blackBefore.constData());
 
-    view::FogState fog = I::fog(v.form);
-    fog.fogColor = I::ColorToGL(v.form, colour);
+    view::FogState fog = I::fog(*v.form);
+    fog.fogColor = I::ColorToGL(*v.form, colour);
     v.SetFog(fog);
     const Rgb fogColour = probe::ToBytes(fog.fogColor);
     QCOMPARE(fogColour,
@@ -354,7 +353,7 @@ void SceneTest::fogColourIsTheBackgroundFromTheNextFrameOn() {
 
     for (int frameAfter = 1; frameAfter <= 2; ++frameAfter) {
         const QImage frame = v.DrawFrame();
-        const FaceMask mask = FaceMask::Render(I::angle(v.form), v.Side());
+        const FaceMask mask = FaceMask::Render(I::angle(*v.form), v.Side());
         const QByteArray background = NotAllOf(frame, mask, Background, fogColour);
         QVERIFY2(background.isEmpty(), background.constData());
         // The far cubes sink into the same colour, so the fog and the clear agree.

@@ -3,10 +3,6 @@
 #include "view/cube.h"
 
 #include <GL/gl.h>
-#include <QGuiApplication>
-#include <QOpenGLContext>
-#include <QTest>
-#include <QWindow>
 #include <algorithm>
 
 namespace probe {
@@ -28,40 +24,6 @@ QByteArray Describe(const Rgb& color) {
 
 char* toString(const Rgb& color) {
     return qstrdup(Describe(color).constData());
-}
-
-View::View() {
-    surface.beforeSwap = [this] { lastFrame = ReadBackBuffer(Side(), Side()); };
-}
-
-bool View::Open() {
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return false;
-    // The picture is a native window of its own over the panel; swapping before it is on
-    // screen would be undefined.
-    const bool glWindowShown = QTest::qWaitFor([] {
-        const QWindowList windows = QGuiApplication::allWindows();
-        return std::any_of(windows.begin(), windows.end(), [](QWindow* w) {
-            return w->surfaceType() == QSurface::OpenGLSurface && w->isExposed();
-        });
-    });
-    return glWindowShown && TMainFormInspector::glReady(form) &&
-           QOpenGLContext::currentContext() != nullptr;
-}
-
-int View::Side() const {
-    return qRound(440 * form.Screen->devicePixelRatioF());
-}
-
-const QImage& View::DrawFrame() {
-    TMainFormInspector::DrawScene(form);
-    return lastFrame;
-}
-
-void View::SetFog(const view::FogState& fog) {
-    TMainFormInspector::fog(form) = fog;
-    TMainFormInspector::ApplyFog(form);
 }
 
 FaceMask FaceMask::Render(int angle, int side) {

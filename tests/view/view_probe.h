@@ -1,11 +1,9 @@
 #pragma once
 
-// What the view's pixel tests share: an open main window on a real context whose frames are
-// caught before their swap, a map of which cube face stands at each pixel, and the fog
-// equation written out on its own.
+// What the view's pixel tests share beside the open view itself: a map of which cube face
+// stands at each pixel, and the fog equation written out on its own.
 
-#include "inspector.h"
-#include "recording_surface.h"
+#include "test_view.h"
 
 #include <QImage>
 #include <array>
@@ -27,24 +25,6 @@ Rgb ToBytes(const view::TFogColor& color);
 QByteArray Describe(const Rgb& color);
 // How QCOMPARE shows a colour.
 char* toString(const Rgb& color);
-
-// The main window on the real surface layer; each swapped frame is kept in lastFrame.
-class View {
-public:
-    View();
-    // Shows the window and waits until it and its GL window are on screen. False when the
-    // view did not open or its context is not current here.
-    [[nodiscard]] bool Open();
-    int Side() const;
-    // One frame of the program's own, as it was swapped.
-    const QImage& DrawFrame();
-    // Sets the fog through the program, as a control would.
-    void SetFog(const view::FogState& fog);
-
-    RecordingSurface surface;
-    TMainForm form{surface};
-    QImage lastFrame;
-};
 
 // The geometry the picture is expected to have: rows at x = -4 and x = +4, cubes at
 // z = -3, -8, ..., -33, nearest first.

@@ -1,0 +1,76 @@
+#include "test_view.h"
+
+#include <GL/gl.h>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+
+TestView::TestView(const view::FogEntryPoints& fogEntryPoints)
+    : form(std::make_unique<TMainForm>(surface, fogEntryPoints)) {
+    surface.beforeSwap = [this] { lastFrame = ReadBackBuffer(Side(), Side()); };
+}
+
+TestView::~TestView() {
+    // The form gives its contexts back through the surface, so it goes first.
+    form.reset();
+}
+
+bool TestView::Show() {
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return false;
+    // With no window manager on the test display, nothing else activates it.
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form.get());
+}
+
+bool TestView::Open() {
+    if (!Show())
+        return false;
+    // The picture is a native window of its own over the panel; swapping before it is on
+    // screen would be undefined.
+    const bool glWindowShown = QTest::qWaitFor([] {
+        const QWindowList windows = QGuiApplication::allWindows();
+        return std::any_of(windows.begin(), windows.end(), [](QWindow* w) {
+            return w->surfaceType() == QSurface::OpenGLSurface && w->isExposed();
+        });
+    });
+    const bool open = glWindowShown && TMainFormInspector::glReady(*form) &&
+                      QOpenGLContext::currentContext() != nullptr;
+    static bool logged = false;
+    if (open && !logged) {
+        // Once, so a run on the wrong driver is easy to spot.
+        qInfo("GL_RENDERER: %s, GL_VERSION: %s", glGetString(GL_RENDERER), glGetString(GL_VERSION));
+        logged = true;
+    }
+    return open;
+}
+
+void TestView::Destroy() {
+    form.reset();
+}
+
+int TestView::Side() const {
+    return qRound(440 * form->Screen->devicePixelRatioF());
+}
+
+const QImage& TestView::DrawFrame() {
+    lastFrame = QImage();
+    TMainFormInspector::DrawScene(*form);
+    return lastFrame;
+}
+
+QColor TestView::PixelOfNextFrame(QPoint at) {
+    const QImage& frame = DrawFrame();
+    if (frame.isNull())
+        return {};
+    // The frame's alpha is not part of the picture.
+    return QColor(frame.pixelColor(at * form->Screen->devicePixelRatioF()).rgb());
+}
+
+void TestView::SetFog(const view::FogState& fog) {
+    TMainFormInspector::fog(*form) = fog;
+    TMainFormInspector::ApplyFog(*form);
+}
