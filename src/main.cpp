@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "platform/application.h"
+#include "platform/screen_placement.h"
 #include "text/decimal_text.h"
 
 #include <QCloseEvent>
@@ -17,8 +18,10 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
     ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));
     connect(ApplicationEvents1, &platform::ApplicationEvents::OnIdle, this,
             &TMainForm::ApplicationEvents1Idle);
-    // Laid out at a fixed place on the screen, not centred.
-    move(226, 166);
+    // Laid out at a fixed place on the screen, not centred; moved only as far as a small
+    // screen (or a large scale factor) needs to keep it all on view. 678 x 479 is the laid-out
+    // size with frame and title bar.
+    platform::PlaceOnScreen(*this, QPoint(226, 166), QSize(678, 479));
     FormCreate(this);
 }
 

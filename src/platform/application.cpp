@@ -1,13 +1,17 @@
 #include "platform/application.h"
 
 #include "platform/application_events.h"
+#include "platform/classic_style.h"
 #include "platform/error_box.h"
 #include "platform/error_text.h"
 #include "platform/fonts.h"
 #include "platform/startup_guard.h"
 
 #include <QAbstractEventDispatcher>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QThread>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +20,18 @@ namespace platform {
 
 namespace {
 Application* theApplication = nullptr;
+
+// The toolkit gets the program's name and nothing else: the program takes no arguments, and
+// options meant for the toolkit (-qwindowtitle, -qwindowgeometry, -reverse, -style,
+// -platform, ...) would change its window. The environment still picks the platform.
+int toolkitArgc = 1;
+char* toolkitArgv[] = {nullptr, nullptr};
+
+int& ProgramNameOnly(char** argv) {
+    static char fallbackName[] = "brumalis";
+    toolkitArgv[0] = argv != nullptr && argv[0] != nullptr ? argv[0] : fallbackName;
+    return toolkitArgc;
+}
 
 QString MessageOf(std::exception_ptr error) {
     try {
@@ -32,7 +48,8 @@ Application* App() {
     return theApplication;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(startup_guard::Begin(argc), argv) {
+Application::Application(int& /*argc*/, char** argv)
+    : QApplication(startup_guard::Begin(ProgramNameOnly(argv)), toolkitArgv) {
     startup_guard::End();
     theApplication = this;
     InstallFontSubstitutes();
@@ -41,6 +58,13 @@ Application::Application(int& argc, char** argv) : QApplication(startup_guard::B
     setQuitOnLastWindowClosed(false);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &Application::BeforeWaiting, Qt::DirectConnection);
+    setStyle(CreateProgramStyle());
+    // The toolkit's own texts (the colour chooser, the edits' menus) in the system's
+    // language; the program's own texts are German and translate to nothing.
+    auto* toolkitTexts = new QTranslator(this);
+    if (toolkitTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(toolkitTexts);
 }
 
 Application::~Application() {

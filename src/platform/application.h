@@ -15,6 +15,7 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
+    // Only argv[0] is read: the program takes no arguments, and the toolkit gets none.
     Application(int& argc, char** argv);
     ~Application() override;
 

@@ -7,9 +7,35 @@ namespace platform {
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) {
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-        if (checked)
+        if (checked) {
+            putTabStopOnChecked();
             emit Click();
+        }
     });
+}
+
+QList<RadioButton*> RadioButton::group() const {
+    if (parentWidget() == nullptr)
+        return {const_cast<RadioButton*>(this)};
+    return parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+void RadioButton::putTabStopOnChecked() {
+    const QList<RadioButton*> buttons = group();
+    if (std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); }))
+        return;
+    for (RadioButton* button : buttons) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                   : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
+void RadioButton::focusInEvent(QFocusEvent* event) {
+    // Qt hands the tab stop to the focused button, which a press that never became a click
+    // leaves unchecked.
+    QRadioButton::focusInEvent(event);
+    putTabStopOnChecked();
 }
 
 void RadioButton::keyPressEvent(QKeyEvent* event) {
@@ -22,20 +48,19 @@ void RadioButton::keyPressEvent(QKeyEvent* event) {
     }
     // Qt moves only towards buttons that lie in the arrow's direction; the group here is
     // a column, and Left and Right would go nowhere.
-    QList<RadioButton*> group;
-    for (RadioButton* button :
-         parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly))
+    QList<RadioButton*> column;
+    for (RadioButton* button : group())
         if (button->isVisible() && button->isEnabled())
-            group.append(button);
-    std::sort(group.begin(), group.end(), [](const QWidget* a, const QWidget* b) {
+            column.append(button);
+    std::sort(column.begin(), column.end(), [](const QWidget* a, const QWidget* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
-    const qsizetype here = group.indexOf(this);
-    if (group.size() < 2 || here < 0) {
+    const qsizetype here = column.indexOf(this);
+    if (column.size() < 2 || here < 0) {
         QRadioButton::keyPressEvent(event);
         return;
     }
-    RadioButton* next = group[(here + (back ? group.size() - 1 : 1)) % group.size()];
+    RadioButton* next = column[(here + (back ? column.size() - 1 : 1)) % column.size()];
     next->setFocus(Qt::TabFocusReason);
     next->click();
 }

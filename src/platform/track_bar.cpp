@@ -27,6 +27,14 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     connect(this, &QAbstractSlider::valueChanged, this, &TrackBar::Change);
 }
 
+void TrackBar::setThumbLength(int length) {
+    if (length == thumbLength_)
+        return;
+    thumbLength_ = length;
+    updateGeometry();
+    update();
+}
+
 void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
     QSlider::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)

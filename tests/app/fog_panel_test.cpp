@@ -8,7 +8,6 @@
 #include <QOpenGLContext>
 #include <QRadioButton>
 #include <QTest>
-#include <algorithm>
 
 using I = TMainFormInspector;
 
@@ -47,31 +46,46 @@ void FogPanelTest::initialControlsAgreeWithTheDefaultFog() {
 
 void FogPanelTest::tabVisitsTheControlsInLayoutOrder_data() {
     QTest::addColumn<QString>("checked");
-    QTest::newRow("GL_EXP2 checked") << "rbExp2";
-    QTest::newRow("GL_EXP checked") << "rbExp";
-    QTest::newRow("GL_LINEAR checked") << "rbLinear";
+    // How the mode gets checked: "click", "key" (Up on the focused GL_EXP2, which wraps to
+    // the bottom) or "code".
+    QTest::addColumn<QString>("how");
+    QTest::newRow("GL_EXP2 as it starts") << "rbExp2"
+                                          << "";
+    QTest::newRow("GL_EXP clicked") << "rbExp"
+                                    << "click";
+    QTest::newRow("GL_LINEAR clicked") << "rbLinear"
+                                       << "click";
+    QTest::newRow("GL_LINEAR by the arrow key") << "rbLinear"
+                                                << "key";
+    QTest::newRow("GL_EXP checked from code") << "rbExp"
+                                              << "code";
 }
 
 void FogPanelTest::tabVisitsTheControlsInLayoutOrder() {
     QFETCH(QString, checked);
+    QFETCH(QString, how);
 
     auto* button = form().findChild<QRadioButton*>(checked);
     QVERIFY(button != nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY(button->hasFocus());
+    QTRY_VERIFY(form().rbExp2->hasFocus());
+    if (how == "click")
+        QTest::mouseClick(button, Qt::LeftButton);
+    else if (how == "key")
+        QTest::keyClick(form().rbExp2, Qt::Key_Up);
+    else if (how == "code")
+        button->setChecked(true);
+    QVERIFY(button->isChecked());
 
-    // Only the checked button of the mode group is a tab stop, and the view is none.
-    const QStringList forward{"edFogStart", "udFogStart", "edFogEnd", "udFogEnd",
-                              "btnColor",   "tbFogDens",  checked};
+    // The mode group is one stop, its checked button; the spinners and the panels are none.
+    QTest::mouseClick(form().edFogStart, Qt::LeftButton);
+    QTRY_VERIFY(form().edFogStart->hasFocus());
+    const QStringList forward{"edFogEnd", "btnColor", "tbFogDens", checked, "edFogStart"};
     for (const QString& expected : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != nullptr);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected);
     }
-    QStringList backward = forward;
-    std::reverse(backward.begin(), backward.end());
-    backward.removeFirst();
-    backward << checked;
+    const QStringList backward{checked, "tbFogDens", "btnColor", "edFogEnd", "edFogStart"};
     for (const QString& expected : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(QApplication::focusWidget() != nullptr);

@@ -78,9 +78,8 @@ void FogRangeTest::arrowClickStepsTheEditAndTheFog() {
     const RangePair pair = PairOf(form(), range);
     QSignalSpy stepped(pair.spinner, &platform::UpDown::Click);
     if (byKeyboard) {
-        // The spinner follows its edit in the tab order.
-        QTest::mouseClick(pair.edit, Qt::LeftButton);
-        QTest::keyClick(pair.edit, Qt::Key_Tab);
+        // Not a tab stop: the keys reach the spinner once a click has given it the focus.
+        pair.spinner->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(pair.spinner->hasFocus());
         fogApplies = 0;
     }
