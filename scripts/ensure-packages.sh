@@ -21,11 +21,11 @@ ensure_packages() {
   fi
 }
 
-# What building and running the program takes.
+# What building and running the program takes (with Qt's own texts in the system's language).
 BRUMALIS_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libx11-dev
-  libgl1-mesa-dri fonts-liberation fonts-dejavu-core
+  libgl1-mesa-dri fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 # What the test suite adds: GoogleTest, and a virtual display with Mesa's software renderer.
 BRUMALIS_TEST_PACKAGES=(googletest libgtest-dev xvfb xauth x11-utils)

@@ -45,6 +45,25 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
+QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl subControl, const QWidget* widget) const {
+    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_Slider || subControl != SC_SliderHandle || slider == nullptr ||
+        qobject_cast<const TrackBar*>(widget) == nullptr)
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    const bool horizontal = slider->orientation == Qt::Horizontal;
+    const int length = pixelMetric(PM_SliderControlThickness, option, widget);
+    const int width = pixelMetric(PM_SliderLength, option, widget);
+    const int offset = pixelMetric(PM_SliderTickmarkOffset, option, widget);
+    const QRect& area = slider->rect;
+    const int travel = (horizontal ? area.width() : area.height()) - width;
+    const int along = sliderPositionFromValue(slider->minimum, slider->maximum,
+                                              slider->sliderPosition, travel, slider->upsideDown);
+    const QRect thumb = horizontal ? QRect(area.x() + along, area.y() + offset, width, length)
+                                   : QRect(area.x() + offset, area.y() + along, length, width);
+    return visualRect(slider->direction, area, thumb);
+}
+
 QStyle* CreateProgramStyle() {
     QStyle* base = nullptr;
     const QString chosen = qEnvironmentVariable("QT_STYLE_OVERRIDE");

@@ -16,6 +16,9 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // The thumb's place from those sizes, also for base styles that place it their own way.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget = nullptr) const override;
 };
 
 // The style the program runs in: the classic one, over the style that the user named in

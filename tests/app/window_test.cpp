@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <array>
 
@@ -46,6 +47,7 @@ private slots:
     void laidOutAsTheUserSeesIt();
     void renderPanelIsBlackWithItsCaptionInGreen();
     void resizingMovesNothing();
+    void staysOnTheScreen();
 };
 
 void WindowTest::creatingTheWindowForcesTheDecimalComma() {
@@ -196,6 +198,23 @@ void WindowTest::resizingMovesNothing() {
         QCOMPARE(now, viewport);
         I::DrawScene(form);
     }
+}
+
+void WindowTest::staysOnTheScreen() {
+    TestView v;
+    QVERIFY(v.Open());
+    TMainForm& form = *v.form;
+    // At its laid-out place unless the run says where a smaller screen puts it.
+    const QStringList place =
+        qEnvironmentVariable("EXPECTED_WINDOW_PLACE", QStringLiteral("226,166")).split(',');
+    QCOMPARE(place.size(), 2);
+    QCOMPARE(form.pos(), QPoint(place[0].toInt(), place[1].toInt()));
+    // All of its height on view, and its width from the left edge on, as far as it fits.
+    const QRect available = form.screen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    QVERIFY(available.top() <= frame.top() && frame.bottom() <= available.bottom());
+    QVERIFY(available.left() <= frame.left());
+    QVERIFY(frame.right() <= available.right() || frame.left() == available.left());
 }
 
 BRUMALIS_TEST_MAIN(WindowTest)

@@ -1,0 +1,85 @@
+// The program takes no arguments: options that Qt would read from the command line reach
+// it here, and the window opens as laid out, in the classic style, on the environment's
+// platform, with its own caption and unmirrored.
+
+#include "main.h"
+#include "platform/application.h"
+#include "platform/classic_style.h"
+
+#include <QTest>
+#include <vector>
+
+namespace {
+
+const QString kCaption =
+    QStringLiteral("Brumalis by the Brumalis developers [brumalis.example.org]");
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toolkitSeesOnlyTheProgramName();
+    void windowOpensAsLaidOut();
+};
+
+void CommandLineTest::toolkitSeesOnlyTheProgramName() {
+    QCOMPARE(QCoreApplication::arguments().size(), 1);
+    QVERIFY(QCoreApplication::arguments().front().endsWith(QStringLiteral("command_line_test")));
+    QVERIFY(QGuiApplication::platformName() != QStringLiteral("offscreen"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    const auto* style = qobject_cast<const platform::ClassicStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    QCOMPARE(style->baseStyle()->name().toLower(), QStringLiteral("windows"));
+    QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+void CommandLineTest::windowOpensAsLaidOut() {
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), kCaption);
+    QCOMPARE(form.windowHandle()->title(), kCaption);
+    // No window manager on the test display, so the client area is at the laid-out place.
+    QCOMPARE(form.geometry(), QRect(226, 166, 670, 452));
+    QCOMPARE(form.layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(form.Screen->pos(), QPoint(8, 8));
+    QCOMPARE(form.ModeBox->pos(), QPoint(456, 8));
+}
+
+int main(int argc, char** argv) {
+    // What a user might type after the program's name; Qt would act on every one of them.
+    std::vector<QByteArray> options = {argv[0],
+                                       "-qwindowtitle",
+                                       "X",
+                                       "-qwindowgeometry",
+                                       "300x200+10+10",
+                                       "-reverse",
+                                       "-style",
+                                       "fusion",
+                                       "-platform",
+                                       "offscreen",
+                                       "-stylesheet",
+                                       "/nowhere.qss",
+                                       "-title",
+                                       "Y",
+                                       "-geometry",
+                                       "300x200+10+10",
+                                       "-qwindowicon",
+                                       "/nowhere",
+                                       "-widgetcount",
+                                       "-name",
+                                       "Z"};
+    std::vector<char*> programArgv;
+    for (QByteArray& option : options)
+        programArgv.push_back(option.data());
+    programArgv.push_back(nullptr);
+    int programArgc = static_cast<int>(options.size());
+
+    platform::Application app(programArgc, programArgv.data());
+    CommandLineTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "command_line_test.moc"

@@ -1,0 +1,65 @@
+// Qt's own texts follow the system's language while the program's own stay German. The test
+// runs once in a German locale and once in C; the colour chooser's words are expected from
+// the environment (EXPECTED_CHOOSER_TITLE, EXPECTED_CANCEL).
+
+#include "main.h"
+#include "test_main.h"
+
+#include <QColorDialog>
+#include <QPushButton>
+#include <QTimer>
+
+class ToolkitLanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void colourChooserSpeaksTheSystemLanguage();
+    void ownTextsStayGerman();
+};
+
+void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QString title;
+    QStringList buttons;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        poll.stop();
+        title = dialog->windowTitle();
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttons << button->text();
+        dialog->reject();
+    });
+    poll.start();
+    QTest::mouseClick(form.btnColor, Qt::LeftButton);
+
+    QCOMPARE(title, qEnvironmentVariable("EXPECTED_CHOOSER_TITLE"));
+    QVERIFY2(buttons.contains(qEnvironmentVariable("EXPECTED_CANCEL")),
+             qPrintable(buttons.join(QStringLiteral(", "))));
+    QVERIFY2(buttons.contains(QStringLiteral("OK")),
+             qPrintable(buttons.join(QStringLiteral(", "))));
+}
+
+void ToolkitLanguageTest::ownTextsStayGerman() {
+    TMainForm form;
+    QCOMPARE(form.windowTitle(),
+             QStringLiteral("Brumalis by the Brumalis developers [brumalis.example.org]"));
+    QCOMPARE(form.ModeBox->title(), QStringLiteral("Modus"));
+    QCOMPARE(form.RangeBox->title(), QStringLiteral("Range"));
+    QCOMPARE(form.ColorBox->title(), QStringLiteral("Farbe"));
+    QCOMPARE(form.DensityBox->title(), QStringLiteral("Dichte"));
+    QCOMPARE(form.Label1->text(), QStringLiteral("Start"));
+    QCOMPARE(form.Label2->text(), QStringLiteral("Ende"));
+    QCOMPARE(form.btnColor->text(), QStringLiteral("\u00c4ndern"));
+    QCOMPARE(form.lbFogDensity->text(), QStringLiteral("0,35"));
+    QCOMPARE(form.layoutDirection(), Qt::LeftToRight);
+}
+
+BRUMALIS_TEST_MAIN(ToolkitLanguageTest)
+#include "toolkit_language_test.moc"
