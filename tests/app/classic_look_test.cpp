@@ -2,10 +2,10 @@
 // caption on its frame line, nothing inside a group touching that line, the track bar's
 // plain thumb, and a layout that never mirrors.
 
-#include "main.h"
 #include "platform/classic_style.h"
 #include "platform/track_bar.h"
 #include "test_main.h"
+#include "test_view.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -59,7 +59,7 @@ class ClassicLookTest : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { form_.reset(); }
+    void cleanupTestCase() { view_.reset(); }
     void runsInTheClassicStyleUnlessTheUserChoseOne();
     void captionSitsOnTheFrameLine_data();
     void captionSitsOnTheFrameLine();
@@ -70,13 +70,14 @@ private slots:
     void neverMirrored();
 
 private:
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TestView> view_;
+    TMainForm* form_ = nullptr;
 };
 
 void ClassicLookTest::initTestCase() {
-    form_ = std::make_unique<TMainForm>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    view_ = std::make_unique<TestView>();
+    QVERIFY(view_->Show());
+    form_ = view_->form.get();
 }
 
 void ClassicLookTest::runsInTheClassicStyleUnlessTheUserChoseOne() {

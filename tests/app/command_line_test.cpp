@@ -2,9 +2,9 @@
 // it here, and the window opens as laid out, in the classic style, on the environment's
 // platform, with its own caption and unmirrored.
 
-#include "main.h"
 #include "platform/application.h"
 #include "platform/classic_style.h"
+#include "test_view.h"
 
 #include <QTest>
 #include <vector>
@@ -36,9 +36,9 @@ void CommandLineTest::toolkitSeesOnlyTheProgramName() {
 }
 
 void CommandLineTest::windowOpensAsLaidOut() {
-    TMainForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TestView v;
+    QVERIFY(v.Show());
+    TMainForm& form = *v.form;
     QCOMPARE(form.windowTitle(), kCaption);
     QCOMPARE(form.windowHandle()->title(), kCaption);
     // No window manager on the test display, so the client area is at the laid-out place.

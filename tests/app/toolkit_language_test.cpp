@@ -2,12 +2,12 @@
 // runs once in a German locale and once in C; the colour chooser's words are expected from
 // the environment (EXPECTED_CHOOSER_TITLE, EXPECTED_CANCEL).
 
-#include "main.h"
+#include "modal_answerer.h"
 #include "test_main.h"
+#include "test_view.h"
 
 #include <QColorDialog>
 #include <QPushButton>
-#include <QTimer>
 
 class ToolkitLanguageTest : public QObject {
     Q_OBJECT
@@ -18,26 +18,23 @@ private slots:
 };
 
 void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
-    TMainForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TestView v;
+    QVERIFY(v.Show());
 
     QString title;
     QStringList buttons;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        poll.stop();
+    ModalAnswerer answerer([&](QWidget& window) {
+        auto* dialog = qobject_cast<QColorDialog*>(&window);
+        if (dialog == nullptr)
+            return false;
         title = dialog->windowTitle();
         for (const QPushButton* button : dialog->findChildren<QPushButton*>())
             buttons << button->text();
         dialog->reject();
+        return true;
     });
-    poll.start();
-    QTest::mouseClick(form.btnColor, Qt::LeftButton);
+    QTest::mouseClick(v.form->btnColor, Qt::LeftButton);
+    QCOMPARE(answerer.answered, 1);
 
     QCOMPARE(title, qEnvironmentVariable("EXPECTED_CHOOSER_TITLE"));
     QVERIFY2(buttons.contains(qEnvironmentVariable("EXPECTED_CANCEL")),
@@ -47,7 +44,8 @@ void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
 }
 
 void ToolkitLanguageTest::ownTextsStayGerman() {
-    TMainForm form;
+    TestView v;
+    TMainForm& form = *v.form;
     QCOMPARE(form.windowTitle(),
              QStringLiteral("Brumalis by the Brumalis developers [brumalis.example.org]"));
     QCOMPARE(form.ModeBox->title(), QStringLiteral("Modus"));
