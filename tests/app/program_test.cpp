@@ -46,6 +46,8 @@ public:
         Window root = 0, parent = 0;
         Window* children = nullptr;
         unsigned int count = 0;
+        if (display_ == nullptr)
+            return found;
         XSync(display_, False);
         if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
             return found;

@@ -88,7 +88,7 @@ void RenderContextTest::openedViewHasTheFixedStateAndDefaultFog() {
         QVERIFY2(std::abs(projection[i] - expected[i]) < 1e-6, qPrintable(QString::number(i)));
     std::array<GLfloat, 16> modelview{};
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
-    QCOMPARE(modelview[0], 1.0f);
+    QCOMPARE(modelview, (std::array<GLfloat, 16>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
     GLint matrixMode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
     QCOMPARE(matrixMode, GL_MODELVIEW);

@@ -3,14 +3,15 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <bit>
-#include <memory>
 
 namespace {
 
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using Connection = std::unique_ptr<Display, DisplayCloser>;
+// One connection for the whole test process: opening one per look would, polled, use up the
+// server's client slots faster than it frees them.
+Display* Connection() {
+    static Display* const display = XOpenDisplay(nullptr);
+    return display;
+}
 
 // A window may vanish or leave the screen while we look at it; that is a failed grab, not the
 // end of the test.
@@ -30,17 +31,16 @@ int Channel(unsigned long pixel, unsigned long mask) {
 } // namespace
 
 QImage GrabFromDisplay(unsigned long window) {
-    const Connection display(XOpenDisplay(nullptr));
-    if (!display)
+    Display* const display = Connection();
+    if (display == nullptr)
         return {};
     const auto previous = XSetErrorHandler(&IgnoreXErrors);
     XWindowAttributes attributes{};
     XImage* shot = nullptr;
-    if (XGetWindowAttributes(display.get(), window, &attributes) &&
-        attributes.map_state == IsViewable)
-        shot = XGetImage(display.get(), window, 0, 0, static_cast<unsigned>(attributes.width),
+    if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
+        shot = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                          static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    XSync(display.get(), False);
+    XSync(display, False);
     XSetErrorHandler(previous);
     if (shot == nullptr)
         return {};
@@ -58,17 +58,16 @@ QImage GrabFromDisplay(unsigned long window) {
 }
 
 void RequestClose(unsigned long window) {
-    const Connection display(XOpenDisplay(nullptr));
-    if (!display)
+    Display* const display = Connection();
+    if (display == nullptr)
         return;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] =
-        static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display.get(), window, False, NoEventMask, &event);
-    XFlush(display.get());
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
 }

@@ -147,13 +147,12 @@ void SceneTest::framesTurnOneDegreeEachAndComeRoundAfter361() {
     QList<int> angles;
     QMap<int, QImage> frames;
     const QSet<int> kept = {1, 2, 360, 361, 362};
-    v.surface.beforeSwap = [&] {
+    for (int frame = 1; frame <= 362; ++frame) {
+        const QImage& image = v.DrawFrame();
         angles << I::angle(*v.form);
-        if (kept.contains(static_cast<int>(angles.size())))
-            frames[static_cast<int>(angles.size())] = ReadBackBuffer(v.Side(), v.Side());
-    };
-    for (int frame = 1; frame <= 362; ++frame)
-        I::DrawScene(*v.form);
+        if (kept.contains(frame))
+            frames[frame] = image;
+    }
 
     QList<int> expected;
     for (int degree = 1; degree <= 360; ++degree)
