@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Brumalis and runs the whole test suite; without a display
-# the suite runs on a virtual one (Xvfb, with Mesa's software OpenGL).
+# Installs what is missing, builds Brumalis with its tests (in build/) and runs the whole suite
+# on a private virtual X display (a fresh Xvfb with Mesa's software OpenGL and no window
+# manager), whatever DISPLAY or WAYLAND_DISPLAY say, so nothing shows on your screen.
+#   BRUMALIS_TEST_DISPLAY=current ./test.sh   runs it on the display DISPLAY names instead
 # Arguments go to ctest, e.g. ./test.sh -L gl
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
+source scripts/private-display.sh
 ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" "${BRUMALIS_TEST_PACKAGES[@]}"
-configure_and_build
+configure_and_build build -DBUILD_TESTING=ON
 
-run_ctest=(ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@")
-# A display that is named but not there counts as none.
-if [ -n "${DISPLAY:-}" ] && ! timeout 10 xdpyinfo >/dev/null 2>&1; then
-  echo "DISPLAY=$DISPLAY does not answer; testing on a virtual display instead"
-  unset DISPLAY
-fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" "${run_ctest[@]}"
-fi
-exec "${run_ctest[@]}"
+# The suite speaks X11 (the Wayland test starts a compositor of its own).
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+export QT_QPA_PLATFORM=xcb
+case "${BRUMALIS_TEST_DISPLAY:-private}" in
+  private)
+    trap stop_private_display EXIT
+    start_private_display -screen 0 1280x1024x24
+    ;;
+  current)
+    if [ -z "${DISPLAY:-}" ] || ! timeout 10 xdpyinfo >/dev/null 2>&1; then
+      echo "BRUMALIS_TEST_DISPLAY=current, but DISPLAY='${DISPLAY:-}' does not answer" >&2
+      exit 2
+    fi
+    echo "Testing on the current display $DISPLAY: test windows will show on it"
+    ;;
+  *)
+    echo "BRUMALIS_TEST_DISPLAY is 'private' (the default) or 'current'" >&2
+    exit 2
+    ;;
+esac
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"

@@ -15,8 +15,13 @@ ensure_packages() {
     apt-get update
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
   else
-    echo "Brumalis needs these packages first:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    local install="apt-get install -y --no-install-recommends ${missing[*]}"
+    echo "Brumalis needs these packages first. As root, run:" >&2
+    echo "  apt-get update && $install" >&2
+    if command -v sudo >/dev/null 2>&1; then
+      echo "or, with sudo:" >&2
+      echo "  sudo apt-get update && sudo $install" >&2
+    fi
     exit 1
   fi
 }
@@ -24,15 +29,22 @@ ensure_packages() {
 # What building and running the program takes (with Qt's own texts in the system's language).
 BRUMALIS_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libx11-dev
+  qt6-base-dev libgl-dev libglu1-mesa-dev libxkbcommon-dev
   libgl1-mesa-dri fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
-# What the test suite adds: GoogleTest, and a virtual display with Mesa's software renderer.
-BRUMALIS_TEST_PACKAGES=(googletest libgtest-dev xvfb xauth x11-utils)
+# What the test suite and the benchmark add: GoogleTest, Xlib, a virtual X display with Mesa's
+# software renderer, and a headless Wayland compositor with Qt's Wayland platform.
+BRUMALIS_TEST_PACKAGES=(
+  googletest libgtest-dev libx11-dev xvfb xauth x11-utils
+  qt6-wayland weston
+)
 
+# configure_and_build BUILD_DIR [CMAKE_ARGUMENT...]
 # BRUMALIS_WERROR=ON turns every compiler warning into an error (CI builds that way).
 configure_and_build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR="${BRUMALIS_WERROR:-OFF}"
-  cmake --build build --parallel
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR="${BRUMALIS_WERROR:-OFF}" "$@"
+  cmake --build "$dir" --parallel
 }

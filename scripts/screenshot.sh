@@ -4,18 +4,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
-ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
-[ -x build/src/brumalis ] || configure_and_build
+source scripts/private-display.sh
+ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xdotool imagemagick openbox
+configure_and_build build-run -DBUILD_TESTING=OFF
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
-xvfb_pid=$!
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-sleep 1
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+export QT_QPA_PLATFORM=xcb
+trap 'kill $(jobs -p) 2>/dev/null || true; stop_private_display' EXIT
+start_private_display -screen 0 1024x768x24
 openbox >/dev/null 2>&1 &
 sleep 1
-./build/src/brumalis &
+./build-run/src/brumalis &
 program_pid=$!
 
 window=$(xdotool search --sync --name '^Brumalis by ')
@@ -27,5 +26,4 @@ import -frame -window "$window" docs/screenshot.png
 # Closed as a user closes it, so it ends on its own before the display goes away.
 xdotool windowactivate --sync "$window" key alt+F4
 wait "$program_pid"
-kill "$xvfb_pid"
 echo "wrote docs/screenshot.png"
