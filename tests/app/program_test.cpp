@@ -26,7 +26,10 @@ struct TopLevel {
     Window id;
     QString title;
     bool viewable;
+    // The client area, in screen coordinates, and where the window's outer edge starts: a
+    // window manager's frame, or the client area itself where there is none.
     QRect geometry;
+    QPoint outerTopLeft;
 };
 
 // A connection of our own to the display the program runs on.
@@ -41,31 +44,16 @@ public:
     }
     bool isOpen() const { return display_ != nullptr; }
 
+    // Every named window anywhere in the tree: a window manager puts the program's windows
+    // inside frames of its own, so they are not always children of the root.
     QList<TopLevel> windows() const {
         QList<TopLevel> found;
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
         if (display_ == nullptr)
             return found;
         XSync(display_, False);
-        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-            return found;
-        for (unsigned int i = 0; i < count; ++i) {
-            if (pid_ != 0 && pidOf(children[i]) != pid_)
-                continue;
-            char* name = nullptr;
-            if (!XFetchName(display_, children[i], &name) || name == nullptr)
-                continue;
-            XWindowAttributes attributes{};
-            XGetWindowAttributes(display_, children[i], &attributes);
-            found.append({children[i], QString::fromLocal8Bit(name),
-                          attributes.map_state == IsViewable,
-                          QRect(attributes.x, attributes.y, attributes.width, attributes.height)});
-            XFree(name);
-        }
-        if (children != nullptr)
-            XFree(children);
+        const Window root = DefaultRootWindow(display_);
+        for (const Window outer : childrenOf(root))
+            collect(outer, outer, found);
         return found;
     }
 
@@ -78,6 +66,41 @@ public:
     }
 
 private:
+    QList<Window> childrenOf(Window window) const {
+        QList<Window> children;
+        Window root = 0, parent = 0;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display_, window, &root, &parent, &list, &count))
+            for (unsigned int i = 0; i < count; ++i)
+                children.append(list[i]);
+        if (list != nullptr)
+            XFree(list);
+        return children;
+    }
+
+    void collect(Window window, Window outer, QList<TopLevel>& found) const {
+        char* name = nullptr;
+        if ((pid_ == 0 || pidOf(window) == pid_) && XFetchName(display_, window, &name) &&
+            name != nullptr) {
+            XWindowAttributes attributes{};
+            XWindowAttributes outerAttributes{};
+            XGetWindowAttributes(display_, window, &attributes);
+            XGetWindowAttributes(display_, outer, &outerAttributes);
+            int x = 0, y = 0;
+            Window child = 0;
+            XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y,
+                                  &child);
+            found.append({window, QString::fromLocal8Bit(name), attributes.map_state == IsViewable,
+                          QRect(x, y, attributes.width, attributes.height),
+                          QPoint(outerAttributes.x, outerAttributes.y)});
+            XFree(name);
+            return; // a client window holds no other program's windows
+        }
+        for (const Window child : childrenOf(window))
+            collect(child, outer, found);
+    }
+
     qint64 pidOf(Window window) const {
         Atom type = 0;
         int format = 0;
@@ -191,10 +214,10 @@ void ProgramTest::opensAtItsPlaceAnimatesAndClosesWithStatusZero() {
     QVERIFY(window.has_value());
     QCOMPARE(window->title,
              QStringLiteral("Brumalis by the Brumalis developers [brumalis.example.org]"));
-    // Without a window manager there is no frame, so the client area sits at the laid-out
-    // place; with one, the frame does.
+    // The outer edge sits at the laid-out place: the client area itself without a window
+    // manager, the manager's frame with one.
     QCOMPARE(window->geometry.size(), QSize(670, 452));
-    QCOMPARE(window->geometry.topLeft(), QPoint(226, 166));
+    QCOMPARE(window->outerTopLeft, QPoint(226, 166));
 
     // Cubes on screen: the view opened, and a failed opening would have shown its box before.
     QImage first;

@@ -86,8 +86,7 @@ void WindowTest::laidOutAsTheUserSeesIt_data() {
     const QString title =
         QStringLiteral("Brumalis by the Brumalis developers [brumalis.example.org]");
     const QString changeCaption = QStringLiteral("\u00c4ndern");
-    // No window manager on the test display, so no frame: the window's client area stands at
-    // its laid-out place.
+    // The window's row: the place of its outer edge and the size of its client area.
     // clang-format off
     const Row rows[] = {
         {"TMainForm",     "",           {226, 166, 670, 452}, title,                             13, false, false, false},
@@ -137,7 +136,14 @@ void WindowTest::laidOutAsTheUserSeesIt() {
     QVERIFY(widget->isVisible());
     const QWidget* parentWidget = widget->parentWidget();
     QCOMPARE(parentWidget == nullptr ? QString() : parentWidget->objectName(), parent);
-    QCOMPARE(widget->geometry(), geometry);
+    if (widget->isWindow()) {
+        // The window's outer edge at its place: the client area itself on a display without
+        // a window manager, the manager's frame on one with it (known once it says so).
+        QCOMPARE(widget->geometry().size(), geometry.size());
+        QTRY_COMPARE(widget->frameGeometry().topLeft(), geometry.topLeft());
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
     QCOMPARE(ShownText(widget), text);
 
     const QFontInfo font(widget->font());
