@@ -35,7 +35,7 @@ BRUMALIS_BUILD_PACKAGES=(
 # What the test suite and the benchmark add: GoogleTest, Xlib, a virtual X display with Mesa's
 # software renderer, and a headless Wayland compositor with Qt's Wayland platform.
 BRUMALIS_TEST_PACKAGES=(
-  googletest libgtest-dev libx11-dev xvfb xauth x11-utils
+  googletest libgtest-dev libx11-dev xvfb xauth x11-utils locales
   qt6-wayland weston
 )
 

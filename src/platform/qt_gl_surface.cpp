@@ -1,5 +1,6 @@
 #include "platform/qt_gl_surface.h"
 
+#include <GL/gl.h>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QSurfaceFormat>
@@ -53,6 +54,19 @@ int ColorBits(const QSurfaceFormat& format) {
 // A GLES or core-profile context would have no fixed-function fog to show.
 bool IsDesktopCompatibility(const QOpenGLContext& context) {
     return !context.isOpenGLES() && context.format().profile() != QSurfaceFormat::CoreProfile;
+}
+
+// The request asks for no alpha bits, yet some platforms give the window some anyway (Qt's
+// Wayland plugin asks for eight to draw its window decorations) and a compositor then shows
+// whatever alpha the frame left, often the 0 a clear writes, as a hole. Set the back buffer's
+// alpha to opaque before it is shown; colour and every piece of GL state stay as they were.
+void MakeBackBufferOpaque() {
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPopAttrib();
 }
 
 } // namespace
@@ -178,7 +192,10 @@ int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
 bool QtGlSurface::SwapBuffers(HDC dc) {
     if (dc == nullptr || dc->current == nullptr)
         return Fail(EINVAL);
-    dc->current->context.swapBuffers(dc->window);
+    QOpenGLContext& context = dc->current->context;
+    if (context.format().alphaBufferSize() > 0 && QOpenGLContext::currentContext() == &context)
+        MakeBackBufferOpaque();
+    context.swapBuffers(dc->window);
     return true;
 }
 
