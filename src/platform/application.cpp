@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace platform {
@@ -115,8 +116,14 @@ bool Application::Idle() {
 }
 
 void Application::HandleException(std::exception_ptr error) {
-    const std::string text = MessageWithFullStop(MessageOf(error).toStdString());
-    ShowErrorBox(Title(), QString::fromStdString(text));
+    const QString text =
+        QString::fromStdString(MessageWithFullStop(MessageOf(error).toStdString()));
+    // Also where a terminal shows it, for when the box itself cannot be seen (a platform
+    // without windows, a box behind other windows).
+    const QByteArray line = "brumalis: " + text.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+    ShowErrorBox(Title(), text);
 }
 
 QString Application::Title() const {

@@ -150,6 +150,16 @@ QList<TopLevel> errorBoxes(const Desktop& desktop) {
     return boxes;
 }
 
+// The lines the program wrote itself, without the toolkit's own warnings.
+QStringList ProgramLines(const QByteArray& output) {
+    QStringList ours;
+    for (const QString& line :
+         QString::fromLocal8Bit(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (line.startsWith(QStringLiteral("brumalis: ")))
+            ours.append(line);
+    return ours;
+}
+
 } // namespace
 
 class ProgramTest : public QObject {
@@ -160,6 +170,8 @@ private slots:
     void opensAtItsPlaceAnimatesAndClosesWithStatusZero();
     void withoutOpenGLShowsOneErrorBoxAndKeepsTheWindow();
     void withoutDisplayPrintsOneLineAndExitsOne();
+    void onAPlatformThatShowsNoWindowsTheErrorStillReachesTheTerminal_data();
+    void onAPlatformThatShowsNoWindowsTheErrorStillReachesTheTerminal();
     void cleanup();
 
 private:
@@ -227,6 +239,7 @@ void ProgramTest::opensAtItsPlaceAnimatesAndClosesWithStatusZero() {
     // A later look finds them turned.
     QTRY_VERIFY_WITH_TIMEOUT(ViewOf(window->id) != first, kTimeoutMs);
     closeAndExpectStatusZero(window->id);
+    QCOMPARE(ProgramLines(program_.readAllStandardError()), QStringList());
 }
 
 void ProgramTest::withoutOpenGLShowsOneErrorBoxAndKeepsTheWindow() {
@@ -250,6 +263,9 @@ void ProgramTest::withoutOpenGLShowsOneErrorBoxAndKeepsTheWindow() {
     QCOMPARE(view.pixel(0, 0), qRgb(0, 0, 0));
     QCOMPARE(program_.state(), QProcess::Running);
     closeAndExpectStatusZero(window->id);
+    // The box's text went to standard error too, once.
+    const QStringList ours = ProgramLines(program_.readAllStandardError());
+    QCOMPARE(ours, QStringList{QStringLiteral("brumalis: ChoosePixelFormat failed 0.")});
 }
 
 void ProgramTest::withoutDisplayPrintsOneLineAndExitsOne() {
@@ -266,6 +282,28 @@ void ProgramTest::withoutDisplayPrintsOneLineAndExitsOne() {
     QVERIFY2(lines.front().startsWith(QStringLiteral("brumalis: cannot open a display")),
              qPrintable(errors));
     QCOMPARE(program_.readAllStandardOutput(), QByteArray());
+}
+
+void ProgramTest::onAPlatformThatShowsNoWindowsTheErrorStillReachesTheTerminal_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("offscreen") << QStringLiteral("offscreen");
+    QTest::newRow("minimal") << QStringLiteral("minimal");
+}
+
+void ProgramTest::onAPlatformThatShowsNoWindowsTheErrorStillReachesTheTerminal() {
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    // Without an X display to borrow OpenGL from, neither platform has any.
+    environment.remove(QStringLiteral("DISPLAY"));
+    start(environment);
+    // Nobody can answer the box there, so the program waits; the terminal has the reason.
+    QByteArray errors;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (errors += program_.readAllStandardError(), !ProgramLines(errors).isEmpty()), kTimeoutMs);
+    QCOMPARE(ProgramLines(errors),
+             QStringList{QStringLiteral("brumalis: ChoosePixelFormat failed 0.")});
+    QCOMPARE(program_.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
