@@ -22,6 +22,7 @@ public:
     bool wglDeleteContext(HGLRC rc) override { return next_.wglDeleteContext(rc); }
     int ReleaseDC(QWidget* window, HDC dc) override { return next_.ReleaseDC(window, dc); }
     bool SwapBuffers(HDC dc) override { return next_.SwapBuffers(dc); }
+    bool Exposed(HDC dc) override { return next_.Exposed(dc); }
     std::uint32_t GetLastError() override { return next_.GetLastError(); }
 
 private:

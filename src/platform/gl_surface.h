@@ -69,6 +69,9 @@ public:
     // 1 when the device context was given back, 0 otherwise.
     virtual int ReleaseDC(QWidget* window, HDC dc) = 0;
     virtual bool SwapBuffers(HDC dc) = 0;
+    // Whether anything shown on `dc` can be seen now: false while its window is minimised,
+    // hidden or, where the platform says so, fully covered.
+    virtual bool Exposed(HDC dc) = 0;
     // The error code of the call that failed last; 0 where the platform gave none.
     virtual std::uint32_t GetLastError() = 0;
 };

@@ -199,6 +199,15 @@ bool QtGlSurface::SwapBuffers(HDC dc) {
     return true;
 }
 
+bool QtGlSurface::Exposed(HDC dc) {
+    if (dc == nullptr || dc->window == nullptr || dc->widget.isNull())
+        return false;
+    // A window manager that minimises the form unmaps the top-level window only; the view's
+    // own window is never told, so ask both.
+    const QWindow* topLevel = dc->widget->window()->windowHandle();
+    return dc->window->isExposed() && topLevel != nullptr && topLevel->isExposed();
+}
+
 std::uint32_t QtGlSurface::GetLastError() {
     return lastError_;
 }

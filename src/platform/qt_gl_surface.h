@@ -17,6 +17,7 @@ public:
     bool wglDeleteContext(HGLRC rc) override;
     int ReleaseDC(QWidget* window, HDC dc) override;
     bool SwapBuffers(HDC dc) override;
+    bool Exposed(HDC dc) override;
     std::uint32_t GetLastError() override;
 
 private:

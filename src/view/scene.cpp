@@ -12,8 +12,11 @@ void TMainForm::DrawScene() {
 }
 
 void TMainForm::ApplicationEvents1Idle(QObject* /*Sender*/, bool& Done) {
+    // With the view closed, or where nobody can see it (minimised, hidden, covered), there is
+    // nothing to draw: let the loop sleep. Showing the view again is an event, which wakes
+    // the loop for the next turn.
+    if (!glReady || !surface_.Exposed(hDC))
+        return;
     DrawScene();
-    // With the view closed there is nothing to draw, so let the loop sleep.
-    if (glReady)
-        Done = false;
+    Done = false;
 }
