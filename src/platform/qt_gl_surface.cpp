@@ -1,6 +1,7 @@
 #include "platform/qt_gl_surface.h"
 
 #include <GL/gl.h>
+#include <QExposeEvent>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QSurfaceFormat>
@@ -11,13 +12,33 @@
 
 namespace platform {
 
+namespace {
+
+// The native window the view draws on. Some platforms (Wayland) tell a child window that it is
+// exposed only once it has shown a frame, so until it has heard anything it counts as seen.
+class ViewWindow final : public QWindow {
+public:
+    bool Seen() const { return isExposed() || !told_; }
+
+protected:
+    void exposeEvent(QExposeEvent* event) override {
+        told_ = true;
+        QWindow::exposeEvent(event);
+    }
+
+private:
+    bool told_ = false;
+};
+
+} // namespace
+
 struct DeviceContext {
     QPointer<QWidget> widget;
     QSurfaceFormat chosenFormat;
     int chosenIndex = 0;
     // Set by SetPixelFormat: the native GL window and the widget that embeds it.
     QPointer<QWidget> container;
-    QPointer<QWindow> window;
+    QPointer<ViewWindow> window;
     RenderContext* current = nullptr;
 };
 
@@ -110,7 +131,7 @@ bool QtGlSurface::SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR
     if (dc == nullptr || dc->widget.isNull() || format != dc->chosenIndex || dc->window != nullptr)
         return Fail(EINVAL);
 
-    auto window = std::make_unique<QWindow>();
+    auto window = std::make_unique<ViewWindow>();
     window->setSurfaceType(QSurface::OpenGLSurface);
     window->setFormat(dc->chosenFormat);
     // Clicks and keys belong to the form underneath, not to the picture.
@@ -119,7 +140,7 @@ bool QtGlSurface::SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR
     if (window->handle() == nullptr || ColorBits(window->format()) < 24)
         return Fail(0);
 
-    QWindow* raw = window.release();
+    ViewWindow* raw = window.release();
     QWidget* container = QWidget::createWindowContainer(raw, dc->widget);
     container->setFocusPolicy(Qt::NoFocus);
     container->setGeometry(dc->widget->rect());
@@ -202,10 +223,11 @@ bool QtGlSurface::SwapBuffers(HDC dc) {
 bool QtGlSurface::Exposed(HDC dc) {
     if (dc == nullptr || dc->window == nullptr || dc->widget.isNull())
         return false;
-    // A window manager that minimises the form unmaps the top-level window only; the view's
-    // own window is never told, so ask both.
+    // A window manager that minimises the form on X11 unmaps the top-level window only, and
+    // the view's own window is never told; a Wayland compositor that stops showing the view
+    // tells the view's window only. Ask both.
     const QWindow* topLevel = dc->widget->window()->windowHandle();
-    return dc->window->isExposed() && topLevel != nullptr && topLevel->isExposed();
+    return dc->window->Seen() && topLevel != nullptr && topLevel->isExposed();
 }
 
 std::uint32_t QtGlSurface::GetLastError() {
