@@ -3,6 +3,7 @@
 #include "main.h"
 #include "platform/system_colors.h"
 #include "text/decimal_text.h"
+#include "view/float_value.h"
 #include "view/fog_scales.h"
 
 namespace {
@@ -49,7 +50,7 @@ void TMainForm::RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& 
     const int p = spinner.position();
     // Runs the edit's change handler inside, unless the edit already shows this text.
     edit.setText(NumberText(view::DistanceOfPosition(p)));
-    distance = static_cast<float>(view::DistanceOfPosition(p));
+    distance = view::RoundToFloat(view::DistanceOfPosition(p));
     ApplyFog();
 }
 
@@ -58,7 +59,7 @@ void TMainForm::RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinne
     try {
         const long double x = ParseNumber(edit.text().toStdString());
         spinner.setPosition(view::PositionOfDistance(x));
-        distance = static_cast<float>(x);
+        distance = view::RoundToFloat(x);
         ApplyFog();
     } catch (const ConversionError&) {
         // Half-typed text is normal while editing: fall back quietly and leave OpenGL
@@ -79,6 +80,6 @@ void TMainForm::btnColorClick() {
 void TMainForm::tbFogDensChange() {
     const int p = tbFogDens->value();
     lbFogDensity->setText(NumberText(view::DensityOfPosition(p)));
-    fog.fogDensity = static_cast<float>(view::DensityOfPosition(p));
+    fog.fogDensity = view::RoundToFloat(view::DensityOfPosition(p));
     ApplyFog();
 }

@@ -8,6 +8,7 @@
 #include "test_view.h"
 #include "text/decimal_text.h"
 #include "typing.h"
+#include "view/float_value.h"
 
 #include <GL/gl.h>
 #include <QLineEdit>
@@ -82,7 +83,8 @@ QString RangeDisagreement(const RangeSide& side) {
     const long double held =
         std::clamp<long double>(tenths, side.spinner->minimum(), side.spinner->maximum());
     const int position = static_cast<int>(held);
-    const float value = static_cast<float>(typed);
+    // Stored as the panel stores it: a plain cast would be undefined beyond the float range.
+    const float value = view::RoundToFloat(typed);
     if (side.spinner->position() != position || !SameFloat(side.fogValue, value))
         return QStringLiteral("%1: %2 should give %3 at %4, is %5 at %6")
             .arg(side.name, Quoted(text))
