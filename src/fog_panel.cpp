@@ -1,6 +1,7 @@
 // The fog control panel: each control edits one fog value and hands the state to OpenGL.
 
 #include "main.h"
+#include "platform/application.h"
 #include "platform/system_colors.h"
 #include "text/decimal_text.h"
 #include "view/float_value.h"
@@ -14,35 +15,45 @@ QString NumberText(long double value) {
 
 } // namespace
 
+// Every handler is called from inside the toolkit's event delivery, which must not be
+// unwound: whatever a handler throws is reported right here (platform::Guarded).
+
 void TMainForm::rbExp2Click() {
-    fog.fogMode = GL_EXP2;
-    ApplyFog();
+    platform::Guarded([this] {
+        fog.fogMode = GL_EXP2;
+        ApplyFog();
+    });
 }
 
 void TMainForm::rbExpClick() {
-    fog.fogMode = GL_EXP;
-    ApplyFog();
+    platform::Guarded([this] {
+        fog.fogMode = GL_EXP;
+        ApplyFog();
+    });
 }
 
 void TMainForm::rbLinearClick() {
-    fog.fogMode = GL_LINEAR;
-    ApplyFog();
+    platform::Guarded([this] {
+        fog.fogMode = GL_LINEAR;
+        ApplyFog();
+    });
 }
 
 void TMainForm::udFogStartClick(QObject* /*Sender*/, platform::UpDownArrow /*Button*/) {
-    RangeSpinnerClicked(*udFogStart, *edFogStart, fog.fogStart);
+    platform::Guarded([this] { RangeSpinnerClicked(*udFogStart, *edFogStart, fog.fogStart); });
 }
 
 void TMainForm::udFogEndClick(QObject* /*Sender*/, platform::UpDownArrow /*Button*/) {
-    RangeSpinnerClicked(*udFogEnd, *edFogEnd, fog.fogEnd);
+    platform::Guarded([this] { RangeSpinnerClicked(*udFogEnd, *edFogEnd, fog.fogEnd); });
 }
 
 void TMainForm::edFogStartChange() {
-    RangeEditChanged(*edFogStart, *udFogStart, fog.fogStart, 0.0f, 0);
+    platform::Guarded(
+        [this] { RangeEditChanged(*edFogStart, *udFogStart, fog.fogStart, 0.0f, 0); });
 }
 
 void TMainForm::edFogEndChange() {
-    RangeEditChanged(*edFogEnd, *udFogEnd, fog.fogEnd, 1.0f, 10);
+    platform::Guarded([this] { RangeEditChanged(*edFogEnd, *udFogEnd, fog.fogEnd, 1.0f, 10); });
 }
 
 void TMainForm::RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& edit,
@@ -70,16 +81,20 @@ void TMainForm::RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinne
 }
 
 void TMainForm::btnColorClick() {
-    if (ColorDialog->Execute())
-        pnlColor->setColor(ColorDialog->color());
-    // A cancel re-applies the colour the dialog still holds.
-    fog.fogColor = ColorToGL(platform::ColorValueOf(ColorDialog->color()));
-    ApplyFog();
+    platform::Guarded([this] {
+        if (ColorDialog->Execute())
+            pnlColor->setColor(ColorDialog->color());
+        // A cancel re-applies the colour the dialog still holds.
+        fog.fogColor = ColorToGL(platform::ColorValueOf(ColorDialog->color()));
+        ApplyFog();
+    });
 }
 
 void TMainForm::tbFogDensChange() {
-    const int p = tbFogDens->value();
-    lbFogDensity->setText(NumberText(view::DensityOfPosition(p)));
-    fog.fogDensity = view::RoundToFloat(view::DensityOfPosition(p));
-    ApplyFog();
+    platform::Guarded([this] {
+        const int p = tbFogDens->value();
+        lbFogDensity->setText(NumberText(view::DensityOfPosition(p)));
+        fog.fogDensity = view::RoundToFloat(view::DensityOfPosition(p));
+        ApplyFog();
+    });
 }

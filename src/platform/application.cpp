@@ -131,8 +131,10 @@ QString Application::Title() const {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    // Handlers report their own failures; this only keeps a stray exception from ending
-    // the program.
+    // Every handler reports its own failures where it runs (Guarded), because the toolkit's
+    // delivery code is built without exceptions: unwinding through it skips its clean-up
+    // and leaks the event's data. This net only keeps a stray exception from an override
+    // that forgot its guard from ending the program.
     try {
         const bool handled = QApplication::notify(receiver, event);
         // Closing the main window ends the application, once the window agreed to close.

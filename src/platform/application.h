@@ -56,7 +56,8 @@ private:
 // The running application, or null before it exists.
 Application* App();
 
-// Runs `handler`, reporting in the error box whatever it throws.
+// Runs `handler`, reporting in the error box whatever it throws. Every event handler's body
+// runs inside one, so that no exception unwinds through the toolkit's event delivery.
 template <class Handler> void Guarded(Handler&& handler) {
     try {
         handler();

@@ -38,9 +38,12 @@ protected:
         QPainter(this).fillRect(rect(), Qt::darkCyan);
         paintedAt = turn();
     }
+    // Guarded as the program's handlers are, so nothing unwinds through the toolkit.
     void mousePressEvent(QMouseEvent*) override {
-        if (throwOnPress)
-            throw std::runtime_error("pressed too hard");
+        platform::Guarded([this] {
+            if (throwOnPress)
+                throw std::runtime_error("pressed too hard");
+        });
     }
 };
 
@@ -179,8 +182,6 @@ void IdleLoopTest::anExceptionFromAnEventHandlerIsReportedAndTheLoopGoesOn() {
     window.resize(200, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::ignoreMessage(QtWarningMsg,
-                         "Mouse event \"MousePress\" not accepted by receiving widget");
     QTest::mouseClick(&window, Qt::LeftButton);
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen.front().text, QStringLiteral("pressed too hard."));
