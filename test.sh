@@ -4,12 +4,22 @@
 # manager), whatever DISPLAY or WAYLAND_DISPLAY say, so nothing shows on your screen.
 #   BRUMALIS_TEST_DISPLAY=current ./test.sh   runs it on the display DISPLAY names instead
 # Arguments go to ctest, e.g. ./test.sh -L gl
+#   ./test.sh --sanitize   builds with AddressSanitizer and UndefinedBehaviorSanitizer in
+#                          build-asan (the asan preset in CMakePresets.json) and tests there
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 source scripts/private-display.sh
 ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" "${BRUMALIS_TEST_PACKAGES[@]}"
-configure_and_build build -DBUILD_TESTING=ON
+if [ "${1:-}" = --sanitize ]; then
+  shift
+  cmake --preset asan
+  cmake --build --preset asan
+  run_ctest=(ctest --preset asan --parallel "$(nproc)" "$@")
+else
+  configure_and_build build -DBUILD_TESTING=ON
+  run_ctest=(ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@")
+fi
 
 # The suite speaks X11 (the Wayland test starts a compositor of its own).
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
@@ -31,4 +41,4 @@ case "${BRUMALIS_TEST_DISPLAY:-private}" in
     exit 2
     ;;
 esac
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
+"${run_ctest[@]}"
