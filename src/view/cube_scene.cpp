@@ -28,6 +28,8 @@ void SetUpViewState(int width, int height) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_TEXTURE_2D);
+    // No clear ever uses this: every frame clears to the current fog colour, which the panel
+    // may change between any two frames, so the frame sets its own clear colour first.
     glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);

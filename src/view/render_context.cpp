@@ -6,10 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-void TMainForm::FormShow(QObject* /*Sender*/) {
-    if (glReady)
-        return;
+namespace {
 
+// A double-buffered RGBA window surface with 24 colour and 32 depth bits; every other field,
+// alpha, accumulation, stencil and auxiliary buffers included, stays zero.
+platform::PIXELFORMATDESCRIPTOR PixelFormatRequest() {
     platform::PIXELFORMATDESCRIPTOR request{};
     request.nSize = sizeof(request);
     request.nVersion = 1;
@@ -19,7 +20,24 @@ void TMainForm::FormShow(QObject* /*Sender*/) {
     request.cColorBits = 24;
     request.cDepthBits = 32;
     request.iLayerType = platform::PFD_MAIN_PLANE;
+    return request;
+}
 
+// The panel's size in device pixels, so the picture stays sharp on a high-DPI screen.
+QSize DevicePixels(const QWidget& widget) {
+    const qreal scale = widget.devicePixelRatioF();
+    return {qRound(widget.width() * scale), qRound(widget.height() * scale)};
+}
+
+} // namespace
+
+void TMainForm::FormShow(QObject* /*Sender*/) {
+    if (glReady)
+        return;
+    const platform::PIXELFORMATDESCRIPTOR request = PixelFormatRequest();
+
+    // The device context, its pixel format and a rendering context made current on it; a
+    // failed step gives back what it got and throws.
     hDC = surface_.GetDC(Screen);
     const int format = surface_.ChoosePixelFormat(hDC, &request);
     if (format == 0)
@@ -32,11 +50,9 @@ void TMainForm::FormShow(QObject* /*Sender*/) {
     if (!surface_.wglMakeCurrent(hDC, hRC))
         FailSetup("wglMakeCurrent failed ");
 
-    // The whole panel in device pixels, so the picture stays sharp on a high-DPI screen.
-    const qreal scale = Screen->devicePixelRatioF();
-    const int w = qRound(Screen->width() * scale);
-    const int h = qRound(Screen->height() * scale);
-    view::SetUpViewState(w, h);
+    // Viewport, projection, modelview and depth test: the fixed state every frame relies on.
+    const QSize pixels = DevicePixels(*Screen);
+    view::SetUpViewState(pixels.width(), pixels.height());
 
     glReady = true;
     InitFog();
