@@ -2,10 +2,6 @@
 
 namespace platform {
 
-ColorDialog::ColorDialog(QWidget* parent) : QColorDialog(parent) {
-    setModal(true);
-}
-
 bool ColorDialog::Execute() {
     setCurrentColor(color_);
     if (exec() != QDialog::Accepted)

@@ -1,49 +1,33 @@
 #include "platform/panel.h"
 
-#include <QPainter>
 #include <QPalette>
 
 namespace platform {
 
-Panel::Panel(QWidget* parent)
-    : QFrame(parent), color_(palette().color(QPalette::Button)),
-      captionColor_(palette().color(QPalette::ButtonText)) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
+namespace {
+
+void SetRole(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, color);
+    widget.setPalette(palette);
 }
 
-void Panel::setCaption(const QString& caption) {
-    if (caption == caption_)
-        return;
-    caption_ = caption;
-    update();
+} // namespace
+
+Panel::Panel(QWidget* parent) : QLabel(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
 }
 
 void Panel::setColor(const QColor& color) {
-    if (color == color_)
-        return;
-    color_ = color;
-    update();
+    SetRole(*this, backgroundRole(), color);
 }
 
 void Panel::setCaptionColor(const QColor& color) {
-    if (color == captionColor_)
-        return;
-    captionColor_ = color;
-    update();
-}
-
-void Panel::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), color_);
-        if (!caption_.isEmpty()) {
-            painter.setPen(captionColor_);
-            painter.setFont(font());
-            painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
-        }
-    }
-    QFrame::paintEvent(event);
+    SetRole(*this, foregroundRole(), color);
 }
 
 } // namespace platform

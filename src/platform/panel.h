@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QFrame>
+#include <QLabel>
 #include <QString>
 
 namespace platform {
 
-// A plain panel: a flat colour behind a lowered bevel, with a centred caption.
-class Panel : public QFrame {
+// A plain panel: a flat colour behind a lowered bevel, with a centred caption. QLabel draws
+// all of it; the panel names the caption and its two colours as the form sets them.
+class Panel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -16,20 +17,12 @@ class Panel : public QFrame {
 public:
     explicit Panel(QWidget* parent = nullptr);
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString& caption);
-    QColor color() const { return color_; }
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    QColor color() const { return palette().color(backgroundRole()); }
     void setColor(const QColor& color);
-    QColor captionColor() const { return captionColor_; }
+    QColor captionColor() const { return palette().color(foregroundRole()); }
     void setCaptionColor(const QColor& color);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString caption_;
-    QColor color_;
-    QColor captionColor_;
 };
 
 } // namespace platform

@@ -1,10 +1,9 @@
 #include "platform/up_down.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QStyleOption>
-#include <QStylePainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -18,42 +17,60 @@ std::int16_t toInt16(qint64 value) {
         value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
+QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type) {
+    auto* arrow = new QToolButton(parent);
+    arrow->setArrowType(type);
+    // The spinner takes the focus and the arrow keys; the arrows are for the mouse.
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // Held down, an arrow steps again after the delay and the rate of the style's spin boxes.
+    arrow->setAutoRepeat(true);
+    arrow->setAutoRepeatDelay(
+        parent->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, parent));
+    arrow->setAutoRepeatInterval(
+        parent->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, parent));
+    return arrow;
+}
+
 } // namespace
 
-UpDown::UpDown(QWidget* parent) : QWidget(parent), m_repeat(this) {
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent), up_(makeArrow(this, Qt::UpArrow)), down_(makeArrow(this, Qt::DownArrow)) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&m_repeat, &QTimer::timeout, this, &UpDown::repeatStep);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(up_);
+    layout->addWidget(down_);
+    // On the press and on every repeat, not on the release: pressed() is what a held
+    // auto-repeating button emits each time round.
+    connect(up_, &QToolButton::pressed, this, [this] { step(UpDownArrow::Up); });
+    connect(down_, &QToolButton::pressed, this, [this] { step(UpDownArrow::Down); });
+    updateArrows();
 }
 
 void UpDown::setMinimum(int minimum) {
-    m_minimum = toInt16(minimum);
-    applyRange();
+    minimum_ = toInt16(minimum);
+    setPosition(position_);
+    updateArrows();
 }
 
 void UpDown::setMaximum(int maximum) {
-    m_maximum = toInt16(maximum);
-    applyRange();
+    maximum_ = toInt16(maximum);
+    setPosition(position_);
+    updateArrows();
 }
 
 void UpDown::setIncrement(int increment) {
-    m_increment = increment;
-    update();
+    increment_ = increment;
+    updateArrows();
 }
 
 void UpDown::setPosition(int position) {
-    const auto [low, high] = std::minmax(m_minimum, m_maximum);
-    const std::int16_t clamped = toInt16(std::clamp<qint64>(position, low, high));
-    if (clamped == m_position)
-        return;
-    m_position = clamped;
-    // An arrow may have reached or left its limit.
-    update();
-}
-
-void UpDown::applyRange() {
-    setPosition(m_position);
-    update();
+    const auto [low, high] = std::minmax(minimum_, maximum_);
+    position_ = toInt16(std::clamp<qint64>(position, low, high));
+    updateArrows();
 }
 
 QSize UpDown::sizeHint() const {
@@ -61,27 +78,16 @@ QSize UpDown::sizeHint() const {
     return {25, 24};
 }
 
-QRect UpDown::arrowRect(UpDownArrow arrow) const {
-    const int upHeight = height() / 2;
-    if (arrow == UpDownArrow::Up)
-        return {0, 0, width(), upHeight};
-    return {0, upHeight, width(), height() - upHeight};
-}
-
-std::optional<UpDownArrow> UpDown::arrowAt(QPoint point) const {
-    for (UpDownArrow arrow : {UpDownArrow::Up, UpDownArrow::Down}) {
-        if (arrowRect(arrow).contains(point))
-            return arrow;
-    }
-    return std::nullopt;
+QToolButton* UpDown::button(UpDownArrow arrow) const {
+    return arrow == UpDownArrow::Up ? up_ : down_;
 }
 
 int UpDown::limitOf(UpDownArrow arrow) const {
-    return arrow == UpDownArrow::Up ? m_maximum : m_minimum;
+    return arrow == UpDownArrow::Up ? maximum_ : minimum_;
 }
 
 bool UpDown::canStep(UpDownArrow arrow) const {
-    return m_increment != 0 && m_position != limitOf(arrow);
+    return increment_ != 0 && position_ != limitOf(arrow);
 }
 
 void UpDown::step(UpDownArrow arrow) {
@@ -89,80 +95,23 @@ void UpDown::step(UpDownArrow arrow) {
         return;
     // Towards the arrow's end of the range, which for a reversed range means downwards.
     const qint64 limit = limitOf(arrow);
-    const qint64 size = std::abs(static_cast<qint64>(m_increment));
-    const qint64 next = limit > m_position ? std::min(m_position + size, limit)
-                                           : std::max(m_position - size, limit);
-    m_position = static_cast<std::int16_t>(next);
-    update();
+    const qint64 size = std::abs(static_cast<qint64>(increment_));
+    const qint64 next =
+        limit > position_ ? std::min(position_ + size, limit) : std::max(position_ - size, limit);
+    position_ = static_cast<std::int16_t>(next);
+    updateArrows();
     emit Click(this, arrow);
 }
 
-void UpDown::repeatStep() {
-    m_repeat.setInterval(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
-    if (m_held)
-        step(*m_held);
+void UpDown::updateArrows() {
+    for (UpDownArrow arrow : {UpDownArrow::Up, UpDownArrow::Down})
+        button(arrow)->setEnabled(canStep(arrow));
 }
 
-void UpDown::endHold() {
-    m_repeat.stop();
-    if (m_held) {
-        m_held.reset();
-        update();
-    }
-}
-
-void UpDown::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    for (UpDownArrow arrow : {UpDownArrow::Up, UpDownArrow::Down}) {
-        // Keeps the focus state from the widget, so that each style shows focus on the arrows
-        // the way it does on its buttons (Fusion after keyboard use, the Windows style never).
-        QStyleOptionButton bevel;
-        bevel.initFrom(this);
-        bevel.rect = arrowRect(arrow);
-        bevel.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
-        bevel.features = QStyleOptionButton::None;
-        if (!isEnabled() || !canStep(arrow)) {
-            bevel.state &= ~QStyle::State_Enabled;
-            bevel.palette.setCurrentColorGroup(QPalette::Disabled);
-        } else if (m_held == arrow) {
-            bevel.state |= QStyle::State_Sunken;
-        }
-        if (!(bevel.state & QStyle::State_Sunken))
-            bevel.state |= QStyle::State_Raised;
-        painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
-        // The plain arrows rather than the spin ones: styles size spin arrows to fill the
-        // button, far heavier than a spin box's at this size.
-        painter.drawPrimitive(arrow == UpDownArrow::Up ? QStyle::PE_IndicatorArrowUp
-                                                       : QStyle::PE_IndicatorArrowDown,
-                              bevel);
-    }
-}
-
-void UpDown::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    const std::optional<UpDownArrow> arrow = arrowAt(event->position().toPoint());
-    if (!arrow)
-        return;
-    // Armed before stepping: the Click handler may end the hold, for example by moving focus.
-    m_held = arrow;
-    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
-    update();
-    step(*arrow);
-}
-
-void UpDown::mouseMoveEvent(QMouseEvent* event) {
-    if (m_held && arrowAt(event->position().toPoint()) != m_held)
-        endHold();
-}
-
-void UpDown::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        endHold();
-    else
-        QWidget::mouseReleaseEvent(event);
+void UpDown::letGo() {
+    // setDown(false) also stops the repeat.
+    up_->setDown(false);
+    down_->setDown(false);
 }
 
 void UpDown::keyPressEvent(QKeyEvent* event) {
@@ -178,28 +127,15 @@ void UpDown::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void UpDown::focusInEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusInEvent(event);
-}
-
 void UpDown::focusOutEvent(QFocusEvent* event) {
-    // Losing focus to a dialog or another window means the release may never come here.
-    endHold();
-    update();
+    // Focus gone to a dialog or another control: the release may never come to the arrow.
+    letGo();
     QWidget::focusOutEvent(event);
 }
 
 void UpDown::hideEvent(QHideEvent* event) {
-    endHold();
+    letGo();
     QWidget::hideEvent(event);
-}
-
-void UpDown::changeEvent(QEvent* event) {
-    // A disabled widget gets no mouse release.
-    if (event->type() == QEvent::EnabledChange && !isEnabled())
-        endHold();
-    QWidget::changeEvent(event);
 }
 
 } // namespace platform

@@ -3,15 +3,17 @@
 #pragma once
 
 #include <QMetaType>
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <optional>
+
+class QToolButton;
 
 namespace platform {
 
 enum class UpDownArrow { Up, Down };
 
+// The arrows are two auto-repeating tool buttons, which press, hold, repeat and draw
+// themselves; the spinner keeps the position, its range and step, and the arrow keys.
 class UpDown : public QWidget {
     Q_OBJECT
     // Declared in this order so that a form sets the range before the position, which the
@@ -24,10 +26,10 @@ class UpDown : public QWidget {
 public:
     explicit UpDown(QWidget* parent = nullptr);
 
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
-    int increment() const { return m_increment; }
-    int position() const { return m_position; }
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    int increment() const { return increment_; }
+    int position() const { return position_; }
 
     // Range ends are limited to what a position can hold. A new range pulls the position
     // inside it without a Click.
@@ -45,34 +47,25 @@ signals:
     void Click(QObject* Sender, platform::UpDownArrow Button);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    // Also receives the second press of a double click, which QWidget passes on as a press.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    QRect arrowRect(UpDownArrow arrow) const;
-    std::optional<UpDownArrow> arrowAt(QPoint point) const;
+    QToolButton* button(UpDownArrow arrow) const;
     int limitOf(UpDownArrow arrow) const;
     bool canStep(UpDownArrow arrow) const;
-    void applyRange();
     void step(UpDownArrow arrow);
-    void repeatStep();
-    void endHold();
+    // An arrow that cannot step is disabled, which also ends a hold on it.
+    void updateArrows();
+    void letGo();
 
-    std::int16_t m_minimum = 0;
-    std::int16_t m_maximum = 100;
-    int m_increment = 1;
-    std::int16_t m_position = 0;
-    // The arrow the mouse holds down, while it stays over that arrow.
-    std::optional<UpDownArrow> m_held;
-    QTimer m_repeat;
+    std::int16_t minimum_ = 0;
+    std::int16_t maximum_ = 100;
+    int increment_ = 1;
+    std::int16_t position_ = 0;
+    QToolButton* up_;
+    QToolButton* down_;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "fog_panel_fixture.h"
 
+#include "mouse_input.h"
 #include "typing.h"
 
 #include <QRadioButton>
@@ -80,7 +81,7 @@ void ClickArrow(platform::UpDown* spinner, platform::UpDownArrow arrow) {
     // The upper half is the up arrow, the lower half the down arrow.
     const int y =
         arrow == platform::UpDownArrow::Up ? spinner->height() / 4 : spinner->height() * 3 / 4;
-    QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() / 2, y));
+    mouse_input::Click(spinner, QPoint(spinner->width() / 2, y));
 }
 
 void ClearEdit(QLineEdit* edit) {

@@ -4,6 +4,7 @@
 // BRUMALIS_PANEL_SEED to it replays a run.
 
 #include "modal_answerer.h"
+#include "mouse_input.h"
 #include "test_main.h"
 #include "test_view.h"
 #include "text/decimal_text.h"
@@ -204,15 +205,13 @@ QString FogPanelRandomTest::ClickArrow() {
     const QPoint at(rng_.bounded(spinner->width()), rng_.bounded(spinner->height()));
     if (rng_.bounded(8) == 0) {
         // A double click: its second press steps too, as a press.
-        QTest::mouseClick(spinner, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(spinner, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(spinner, Qt::LeftButton, {}, at);
+        mouse_input::DoubleClick(spinner, at);
         return QStringLiteral("double click on %1 at (%2, %3)")
             .arg(spinner->objectName())
             .arg(at.x())
             .arg(at.y());
     }
-    QTest::mouseClick(spinner, Qt::LeftButton, {}, at);
+    mouse_input::Click(spinner, at);
     return QStringLiteral("click on %1 at (%2, %3)")
         .arg(spinner->objectName())
         .arg(at.x())

@@ -3,6 +3,7 @@
 // OpenGL holds.
 
 #include "fog_panel_fixture.h"
+#include "mouse_input.h"
 #include "test_main.h"
 #include "typing.h"
 
@@ -100,9 +101,9 @@ void FogRangeTest::arrowClickStepsTheEditAndTheFog() {
 void FogRangeTest::holdingAnArrowRepeatsAndKeepsTheEditInStep() {
     platform::UpDown* spinner = form().udFogStart;
     const QPoint upArrow(spinner->width() / 2, spinner->height() / 4);
-    QTest::mousePress(spinner, Qt::LeftButton, {}, upArrow);
+    mouse_input::Press(spinner, upArrow);
     QTRY_VERIFY(spinner->position() >= 15);
-    QTest::mouseRelease(spinner, Qt::LeftButton, {}, upArrow);
+    mouse_input::Release(spinner, upArrow);
 
     const int position = spinner->position();
     COMPARE_CONTROL_FIELD_GL(
@@ -149,9 +150,7 @@ void FogRangeTest::arrowAtItsLimitDoesNothing() {
     ClickArrow(pair.spinner, arrow);
     const QPoint edge(pair.spinner->width() / 2,
                       arrow == UpDownArrow::Up ? 1 : pair.spinner->height() - 2);
-    QTest::mouseClick(pair.spinner, Qt::LeftButton, {}, edge);
-    QTest::mouseDClick(pair.spinner, Qt::LeftButton, {}, edge);
-    QTest::mouseRelease(pair.spinner, Qt::LeftButton, {}, edge);
+    mouse_input::DoubleClick(pair.spinner, edge);
 
     QCOMPARE(stepped.size(), 0);
     QCOMPARE(fogApplies, 0);

@@ -1,5 +1,6 @@
 // The up-down spinner driven as a user drives it: mouse presses on its arrows, held arrows,
 // arrow keys with focus, and the connections a form made from a .ui file relies on.
+#include "mouse_input.h"
 #include "platform/up_down.h"
 #include "ui_up_down_form.h"
 
@@ -10,7 +11,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -50,11 +51,16 @@ UpDownArrow arrowOf(const QList<QVariant>& click) {
     return click.at(1).value<UpDownArrow>();
 }
 
-// The repeat is only observable over time; rather than wait and count, look at whether the
-// spinner still has a running repeat timer.
-bool repeating(const UpDown& upDown) {
-    const QList<QTimer*> timers = upDown.findChildren<QTimer*>();
-    return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+// Whether either arrow is still held down, and so repeating.
+bool held(const UpDown& upDown) {
+    const QList<QToolButton*> arrows = upDown.findChildren<QToolButton*>();
+    return std::any_of(arrows.begin(), arrows.end(),
+                       [](const QToolButton* arrow) { return arrow->isDown(); });
+}
+
+// Long enough for a held arrow to have repeated a few times.
+void waitSeveralRepeats(const UpDown& upDown) {
+    QTest::qWait(4 * upDown.style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate));
 }
 
 enum class Input { Mouse, Key };
@@ -123,26 +129,26 @@ private slots:
 
 private:
     // Laid out as the fog panel lays out an edit with its spinner.
-    std::unique_ptr<QWidget> m_window;
-    QLineEdit* m_edit = nullptr;
-    UpDown* m_upDown = nullptr;
+    std::unique_ptr<QWidget> window_;
+    QLineEdit* edit_ = nullptr;
+    UpDown* upDown_ = nullptr;
 };
 
 void UpDownTest::init() {
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(200, 100);
-    m_edit = new QLineEdit(m_window.get());
-    m_edit->setGeometry(88, 40, 49, 24);
-    m_upDown = new UpDown(m_window.get());
-    m_upDown->setObjectName("udFogStart");
-    m_upDown->setGeometry(136, 40, 25, 24);
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    window_ = std::make_unique<QWidget>();
+    window_->resize(200, 100);
+    edit_ = new QLineEdit(window_.get());
+    edit_->setGeometry(88, 40, 49, 24);
+    upDown_ = new UpDown(window_.get());
+    upDown_->setObjectName("udFogStart");
+    upDown_->setGeometry(136, 40, 25, 24);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void UpDownTest::cleanup() {
-    m_window.reset();
+    window_.reset();
 }
 
 void UpDownTest::startsLikeTheClassicControl() {
@@ -206,36 +212,36 @@ void UpDownTest::arrowMovesAndReports() {
     QFETCH(int, expected);
     QFETCH(bool, reports);
 
-    configure(*m_upDown, range);
-    const int before = m_upDown->position();
-    QSignalSpy spy(m_upDown, &UpDown::Click);
+    configure(*upDown_, range);
+    const int before = upDown_->position();
+    QSignalSpy spy(upDown_, &UpDown::Click);
     QList<int> positionsSeen;
-    connect(m_upDown, &UpDown::Click, this, [&] { positionsSeen.append(m_upDown->position()); });
+    connect(upDown_, &UpDown::Click, this, [&] { positionsSeen.append(upDown_->position()); });
 
     // The control acts on the press and does nothing more on the release.
     if (input == Input::Mouse) {
-        QTest::mousePress(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, arrow));
+        mouse_input::Press(upDown_, centreOf(*upDown_, arrow));
     } else {
-        m_upDown->setFocus();
-        QTest::keyPress(m_upDown, arrow == UpDownArrow::Up ? Qt::Key_Up : Qt::Key_Down);
+        upDown_->setFocus();
+        QTest::keyPress(upDown_, arrow == UpDownArrow::Up ? Qt::Key_Up : Qt::Key_Down);
     }
-    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(upDown_->position(), expected);
     if (reports) {
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).value<QObject*>(), static_cast<QObject*>(m_upDown));
+        QCOMPARE(spy.at(0).at(0).value<QObject*>(), static_cast<QObject*>(upDown_));
         QCOMPARE(arrowOf(spy.at(0)), arrow);
         QCOMPARE(positionsSeen, QList<int>{expected});
     } else {
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(m_upDown->position(), before);
+        QCOMPARE(upDown_->position(), before);
     }
 
     if (input == Input::Mouse)
-        QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, arrow));
+        mouse_input::Release(upDown_, centreOf(*upDown_, arrow));
     else
-        QTest::keyRelease(m_upDown, arrow == UpDownArrow::Up ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyRelease(upDown_, arrow == UpDownArrow::Up ? Qt::Key_Up : Qt::Key_Down);
     QCOMPARE(spy.count(), reports ? 1 : 0);
-    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(upDown_->position(), expected);
 }
 
 void UpDownTest::settingPositionClampsSilently_data() {
@@ -259,10 +265,10 @@ void UpDownTest::settingPositionClampsSilently() {
     QFETCH(int, requested);
     QFETCH(int, expected);
 
-    configure(*m_upDown, range);
-    QSignalSpy spy(m_upDown, &UpDown::Click);
-    m_upDown->setPosition(requested);
-    QCOMPARE(m_upDown->position(), expected);
+    configure(*upDown_, range);
+    QSignalSpy spy(upDown_, &UpDown::Click);
+    upDown_->setPosition(requested);
+    QCOMPARE(upDown_->position(), expected);
     QCOMPARE(spy.count(), 0);
 }
 
@@ -294,43 +300,43 @@ void UpDownTest::rangeChangeKeepsPositionInside() {
     QFETCH(int, expectedMaximum);
     QFETCH(int, expectedPosition);
 
-    configure(*m_upDown, range);
-    QSignalSpy spy(m_upDown, &UpDown::Click);
+    configure(*upDown_, range);
+    QSignalSpy spy(upDown_, &UpDown::Click);
     // Through the property, as a form built from a .ui file may do.
-    QVERIFY(m_upDown->setProperty(property.constData(), value));
-    QCOMPARE(m_upDown->property("minimum").toInt(), expectedMinimum);
-    QCOMPARE(m_upDown->property("maximum").toInt(), expectedMaximum);
-    QCOMPARE(m_upDown->property("position").toInt(), expectedPosition);
+    QVERIFY(upDown_->setProperty(property.constData(), value));
+    QCOMPARE(upDown_->property("minimum").toInt(), expectedMinimum);
+    QCOMPARE(upDown_->property("maximum").toInt(), expectedMaximum);
+    QCOMPARE(upDown_->property("position").toInt(), expectedPosition);
     QCOMPARE(spy.count(), 0);
 }
 
 void UpDownTest::heldArrowRepeats() {
-    configure(*m_upDown, {0, 1000, 1, 0});
-    QSignalSpy spy(m_upDown, &UpDown::Click);
+    configure(*upDown_, {0, 1000, 1, 0});
+    QSignalSpy spy(upDown_, &UpDown::Click);
 
-    QTest::mousePress(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    mouse_input::Press(upDown_, centreOf(*upDown_, UpDownArrow::Up));
     QTRY_VERIFY(spy.count() >= 3);
-    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    mouse_input::Release(upDown_, centreOf(*upDown_, UpDownArrow::Up));
 
-    QVERIFY(!repeating(*m_upDown));
+    QVERIFY(!held(*upDown_));
     const int clicks = int(spy.count());
-    QCoreApplication::processEvents();
+    waitSeveralRepeats(*upDown_);
     QCOMPARE(spy.count(), clicks);
-    QCOMPARE(m_upDown->position(), clicks);
+    QCOMPARE(upDown_->position(), clicks);
     for (const QList<QVariant>& click : spy)
         QCOMPARE(arrowOf(click), UpDownArrow::Up);
 }
 
 void UpDownTest::heldArrowRepeatsUpToItsLimitOnly() {
-    configure(*m_upDown, {0, 10, 3, 0});
-    QSignalSpy spy(m_upDown, &UpDown::Click);
+    configure(*upDown_, {0, 10, 3, 0});
+    QSignalSpy spy(upDown_, &UpDown::Click);
     QList<int> positionsSeen;
-    connect(m_upDown, &UpDown::Click, this, [&] { positionsSeen.append(m_upDown->position()); });
+    connect(upDown_, &UpDown::Click, this, [&] { positionsSeen.append(upDown_->position()); });
 
-    QTest::mousePress(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
-    QTRY_COMPARE(m_upDown->position(), 10);
+    mouse_input::Press(upDown_, centreOf(*upDown_, UpDownArrow::Up));
+    QTRY_COMPARE(upDown_->position(), 10);
     QCOMPARE(positionsSeen, (QList<int>{3, 6, 9, 10}));
-    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    mouse_input::Release(upDown_, centreOf(*upDown_, UpDownArrow::Up));
     QCOMPARE(spy.count(), 4);
 }
 
@@ -353,76 +359,80 @@ void UpDownTest::holdEnds() {
     QFETCH(HoldEnd, end);
     QFETCH(Qt::FocusPolicy, policy);
 
-    m_upDown->setFocusPolicy(policy);
-    configure(*m_upDown, {0, 1000, 1, 500});
-    QSignalSpy spy(m_upDown, &UpDown::Click);
-    const QPoint up = centreOf(*m_upDown, UpDownArrow::Up);
+    upDown_->setFocusPolicy(policy);
+    configure(*upDown_, {0, 1000, 1, 500});
+    QSignalSpy spy(upDown_, &UpDown::Click);
+    const QPoint up = centreOf(*upDown_, UpDownArrow::Up);
+    QPoint pointer = up;
 
-    QTest::mousePress(m_upDown, Qt::LeftButton, {}, up);
+    mouse_input::Press(upDown_, up);
     QTRY_VERIFY(spy.count() >= 2);
     switch (end) {
     case HoldEnd::Release:
-        QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, up);
+        mouse_input::Release(upDown_, up);
         break;
     case HoldEnd::MoveOff:
-        QTest::mouseMove(m_upDown, QPoint(m_upDown->width() + 20, up.y()));
+        pointer = QPoint(upDown_->width() + 20, up.y());
+        mouse_input::Move(upDown_, pointer);
         break;
     case HoldEnd::MoveToOtherArrow:
-        QTest::mouseMove(m_upDown, centreOf(*m_upDown, UpDownArrow::Down));
+        pointer = centreOf(*upDown_, UpDownArrow::Down);
+        mouse_input::Move(upDown_, pointer);
         break;
     case HoldEnd::FocusElsewhere:
-        m_edit->setFocus(Qt::OtherFocusReason);
+        edit_->setFocus(Qt::OtherFocusReason);
         break;
     case HoldEnd::Disable:
-        m_upDown->setEnabled(false);
+        upDown_->setEnabled(false);
         break;
     case HoldEnd::Hide:
-        m_upDown->hide();
+        upDown_->hide();
         break;
     }
-    QVERIFY(!repeating(*m_upDown));
+    QVERIFY(!held(*upDown_));
     const int clicks = int(spy.count());
-    QCOMPARE(m_upDown->position(), 500 + clicks);
+    QCOMPARE(upDown_->position(), 500 + clicks);
 
-    // Letting go of the button afterwards is not a click of either arrow.
+    // Letting go of the button afterwards, where the pointer now is, is not a click of
+    // either arrow.
     if (end == HoldEnd::MoveOff || end == HoldEnd::MoveToOtherArrow ||
         end == HoldEnd::FocusElsewhere)
-        QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, up);
-    QCoreApplication::processEvents();
+        mouse_input::Release(upDown_, pointer);
+    waitSeveralRepeats(*upDown_);
     QCOMPARE(spy.count(), clicks);
-    QCOMPARE(m_upDown->position(), 500 + clicks);
+    QCOMPARE(upDown_->position(), 500 + clicks);
 }
 
 void UpDownTest::doubleClickStepsTwice() {
-    configure(*m_upDown, {0, 100, 1, 50});
-    QSignalSpy spy(m_upDown, &UpDown::Click);
+    configure(*upDown_, {0, 100, 1, 50});
+    QSignalSpy spy(upDown_, &UpDown::Click);
 
     // Through the window, so that the application turns the second press into a double-click
     // event the way it does for a real mouse; that event must still step.
-    QWindow* window = m_window->windowHandle();
-    const QPoint at = m_upDown->mapTo(m_window.get(), centreOf(*m_upDown, UpDownArrow::Down));
+    QWindow* window = window_->windowHandle();
+    const QPoint at = upDown_->mapTo(window_.get(), centreOf(*upDown_, UpDownArrow::Down));
     QTest::mouseDClick(window, Qt::LeftButton, {}, at);
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(m_upDown->position(), 48);
-    QVERIFY(!repeating(*m_upDown));
+    QCOMPARE(upDown_->position(), 48);
+    QVERIFY(!held(*upDown_));
 }
 
 void UpDownTest::keysReachItThroughFocus() {
-    configure(*m_upDown, {-500, 500, 5, 0});
-    QSignalSpy spy(m_upDown, &UpDown::Click);
-    QWindow* window = m_window->windowHandle();
+    configure(*upDown_, {-500, 500, 5, 0});
+    QSignalSpy spy(upDown_, &UpDown::Click);
+    QWindow* window = window_->windowHandle();
 
-    m_edit->setFocus();
+    edit_->setFocus();
     QTest::keyClick(window, Qt::Key_Up);
     QCOMPARE(spy.count(), 0);
 
     QTest::keyClick(window, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_upDown);
+    QCOMPARE(QApplication::focusWidget(), upDown_);
     QTest::keyClick(window, Qt::Key_Up);
-    QCOMPARE(m_upDown->position(), 5);
+    QCOMPARE(upDown_->position(), 5);
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Down);
-    QCOMPARE(m_upDown->position(), -5);
+    QCOMPARE(upDown_->position(), -5);
     QCOMPARE(spy.count(), 3);
     QCOMPARE(arrowOf(spy.at(0)), UpDownArrow::Up);
     QCOMPARE(arrowOf(spy.at(2)), UpDownArrow::Down);
@@ -432,7 +442,7 @@ void UpDownTest::keysReachItThroughFocus() {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(QApplication::focusWidget(), &repeat);
     }
-    QCOMPARE(m_upDown->position(), 10);
+    QCOMPARE(upDown_->position(), 10);
     QCOMPARE(spy.count(), 6);
 }
 
@@ -445,16 +455,16 @@ void UpDownTest::connectsByString_data() {
 void UpDownTest::connectsByString() {
     QFETCH(Qt::ConnectionType, type);
 
-    configure(*m_upDown, {-500, 500, 5, 0});
+    configure(*upDown_, {-500, 500, 5, 0});
     ClickReceiver receiver;
-    QVERIFY(connect(m_upDown, SIGNAL(Click(QObject*, platform::UpDownArrow)), &receiver,
+    QVERIFY(connect(upDown_, SIGNAL(Click(QObject*, platform::UpDownArrow)), &receiver,
                     SLOT(arrowClicked(QObject*, platform::UpDownArrow)), type));
-    QSignalSpy spy(m_upDown, SIGNAL(Click(QObject*, platform::UpDownArrow)));
+    QSignalSpy spy(upDown_, SIGNAL(Click(QObject*, platform::UpDownArrow)));
     QVERIFY(spy.isValid());
 
-    QTest::mouseClick(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    mouse_input::Click(upDown_, centreOf(*upDown_, UpDownArrow::Up));
     QTRY_COMPARE(receiver.clicks.size(), 1);
-    QCOMPARE(receiver.clicks.at(0).first, static_cast<QObject*>(m_upDown));
+    QCOMPARE(receiver.clicks.at(0).first, static_cast<QObject*>(upDown_));
     QCOMPARE(receiver.clicks.at(0).second, UpDownArrow::Up);
     QCOMPARE(receiver.positionsSeen, QList<int>{5});
     QCOMPARE(spy.count(), 1);
@@ -479,8 +489,8 @@ void UpDownTest::connectsSlotsByName() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QTest::mouseClick(upDown, Qt::LeftButton, {}, centreOf(*upDown, UpDownArrow::Up));
-    QTest::mouseClick(upDown, Qt::LeftButton, {}, centreOf(*upDown, UpDownArrow::Down));
+    mouse_input::Click(upDown, centreOf(*upDown, UpDownArrow::Up));
+    mouse_input::Click(upDown, centreOf(*upDown, UpDownArrow::Down));
     QCOMPARE(form.arrows, (QList<UpDownArrow>{UpDownArrow::Up, UpDownArrow::Down}));
 }
 
@@ -498,7 +508,7 @@ void UpDownTest::buildsFromUiFile() {
     QCOMPARE((QList<int>{end->minimum(), end->maximum(), end->increment(), end->position()}),
              (QList<int>{-1000, 1000, 5, 100}));
 
-    QTest::mouseClick(start, Qt::LeftButton, {}, centreOf(*start, UpDownArrow::Up));
+    mouse_input::Click(start, centreOf(*start, UpDownArrow::Up));
     QCOMPARE(form.startPositionsSeen, QList<int>{5});
 }
 
@@ -514,22 +524,25 @@ void UpDownTest::pressAndLimitShowInTheDrawing() {
     // Parented to the window so that it outlives the spinner drawn with it.
     QStyle* style = QStyleFactory::create(styleName);
     QVERIFY(style);
-    style->setParent(m_window.get());
-    m_upDown->setStyle(style);
-    configure(*m_upDown, {0, 100, 1, 50});
+    style->setParent(window_.get());
+    // A style set on a widget does not pass to its children, and the arrows draw themselves.
+    upDown_->setStyle(style);
+    for (QWidget* arrow : upDown_->findChildren<QWidget*>())
+        arrow->setStyle(style);
+    configure(*upDown_, {0, 100, 1, 50});
     // The press gives focus; have it from the start so that only the press differs.
-    m_upDown->setFocus();
+    upDown_->setFocus();
     const QRect upHalf(0, 0, 25, 12);
     const QRect downHalf(0, 12, 25, 12);
-    const QImage normal = m_upDown->grab().toImage();
+    const QImage normal = upDown_->grab().toImage();
 
-    QTest::mousePress(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
-    const QImage pressed = m_upDown->grab().toImage();
-    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, centreOf(*m_upDown, UpDownArrow::Up));
+    mouse_input::Press(upDown_, centreOf(*upDown_, UpDownArrow::Up));
+    const QImage pressed = upDown_->grab().toImage();
+    mouse_input::Release(upDown_, centreOf(*upDown_, UpDownArrow::Up));
     QVERIFY2(pressed.copy(upHalf) != normal.copy(upHalf), "pressed up arrow not drawn sunken");
 
-    m_upDown->setPosition(100);
-    const QImage atMaximum = m_upDown->grab().toImage();
+    upDown_->setPosition(100);
+    const QImage atMaximum = upDown_->grab().toImage();
     QVERIFY2(atMaximum.copy(upHalf) != normal.copy(upHalf), "up arrow at its limit looks usable");
     QCOMPARE(atMaximum.copy(downHalf), normal.copy(downHalf));
 }
