@@ -26,7 +26,6 @@ public:
     int Run(QWidget* mainForm);
     // Ends the loop that Run started; quit() does the same by closing the main window.
     void Terminate();
-    bool Terminated() const { return terminated_; }
 
     // One idle turn: every idle handler is called with Done preset to true. Returns Done.
     bool Idle();

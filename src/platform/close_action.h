@@ -3,6 +3,6 @@
 namespace platform {
 
 // What happens to a window after its close handler ran; None keeps it open.
-enum class CloseAction { None, Hide, Free, Minimize };
+enum class CloseAction { None, Hide, Free };
 
 } // namespace platform

@@ -8,7 +8,6 @@ namespace platform {
 void ShowErrorBox(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }
 

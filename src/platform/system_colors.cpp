@@ -61,11 +61,6 @@ TColor ResolveColor(TColor color) {
     return ColorValueOf(QGuiApplication::palette().color(entry.group, entry.role));
 }
 
-QColor ToQColor(TColor color) {
-    const TColor plain = ResolveColor(color);
-    return QColor(RedOf(plain), GreenOf(plain), BlueOf(plain));
-}
-
 TColor ColorValueOf(const QColor& color) {
     const QColor rgb = color.toRgb();
     return RGB(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),

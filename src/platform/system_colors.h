@@ -10,7 +10,6 @@ namespace platform {
 // current palette's colour for that index, an unknown index black.
 TColor ResolveColor(TColor color);
 
-QColor ToQColor(TColor color);
 TColor ColorValueOf(const QColor& color);
 
 } // namespace platform

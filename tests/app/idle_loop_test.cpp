@@ -127,7 +127,6 @@ void IdleLoopTest::continuousTurnsLetEveryKindOfEventThrough() {
              qPrintable(QStringLiteral("painted at turn %1").arg(window.paintedAt)));
     QVERIFY2(turns < closeAt + 100, qPrintable(QStringLiteral("closed at turn %1").arg(turns)));
     QVERIFY(!window.isVisible());
-    QVERIFY(App().Terminated());
 }
 
 void IdleLoopTest::turnsThatLeaveDoneTrueLetTheLoopSleep() {
@@ -265,7 +264,6 @@ void IdleLoopTest::everyWayOfEndingTheLoopEndsItOnce() {
     QCOMPARE(turns, endedAt);
     QCOMPARE(aboutToQuitCount, 1);
     QCOMPARE(aboutToQuitAt, endedAt);
-    QVERIFY(App().Terminated());
     // quit() goes through the main window's close, as the program's shutdown relies on.
     QCOMPARE(window.closes, how == QLatin1String("terminate") ? 0 : 1);
     QVERIFY(how == QLatin1String("terminate") || !window.isVisible());

@@ -96,8 +96,6 @@ void ErrorTextTest::systemColoursFollowThePalette_data() {
 void ErrorTextTest::systemColoursFollowThePalette() {
     QFETCH(platform::TColor, color);
     QFETCH(QColor, expected);
-    const QColor resolved = platform::ToQColor(color);
-    QCOMPARE(resolved, QColor(expected.red(), expected.green(), expected.blue()));
     QCOMPARE(platform::ResolveColor(color), platform::ColorValueOf(expected));
 }
 
