@@ -1,5 +1,6 @@
 // The fog control panel as a whole: its controls agree with the default fog once the window
-// is open, Tab walks them in layout order, and they all still work when the view never opened.
+// is open, Tab walks them in layout order, they all still work when the view never opened, and
+// a failure inside a control's handler ends in the error box with the panel still working.
 
 #include "fog_panel_fixture.h"
 #include "test_main.h"
@@ -8,8 +9,24 @@
 #include <QOpenGLContext>
 #include <QRadioButton>
 #include <QTest>
+#include <stdexcept>
 
 using I = TMainFormInspector;
+
+namespace {
+
+// Fog entry points that fail on demand, as a broken OpenGL binding might.
+bool fogFails = false;
+
+void FailingFogfv(GLenum parameter, const GLfloat* values) {
+    if (fogFails)
+        throw std::runtime_error("glFogfv failed");
+    glFogfv(parameter, values);
+}
+
+const view::FogEntryPoints kFailingFog{&glFogf, &FailingFogfv};
+
+} // namespace
 
 class FogPanelTest : public FogPanelTestBase {
     Q_OBJECT
@@ -19,6 +36,7 @@ private slots:
     void tabVisitsTheControlsInLayoutOrder_data();
     void tabVisitsTheControlsInLayoutOrder();
     void controlsStillWorkWhenTheViewNeverOpened();
+    void aFailingHandlerIsReportedAndThePanelGoesOn();
 };
 
 void FogPanelTest::initialControlsAgreeWithTheDefaultFog() {
@@ -133,6 +151,30 @@ void FogPanelTest::controlsStillWorkWhenTheViewNeverOpened() {
     QCOMPARE(form.pnlColor->color(), QColor(Qt::white));
     QCOMPARE(Components(fog.fogColor), (Rgba{1, 1, 1, 0}));
 
+    QVERIFY(form.isVisible());
+    QCOMPARE(boxes.seen.size(), 1);
+}
+
+void FogPanelTest::aFailingHandlerIsReportedAndThePanelGoesOn() {
+    closeTestView();
+    ErrorBoxWatcher boxes;
+    TestView v(kFailingFog);
+    QVERIFY(v.Show());
+    TMainForm& form = *v.form;
+    const view::FogState& fog = I::fog(form);
+
+    fogFails = true;
+    QTest::mouseClick(form.rbLinear, Qt::LeftButton);
+    fogFails = false;
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.front().text, QStringLiteral("glFogfv failed."));
+    QCOMPARE(boxes.seen.front().icon, QMessageBox::Critical);
+    // The handler had set the mode when the fog call failed.
+    QCOMPARE(fog.fogMode, GL_LINEAR);
+
+    QTest::mouseClick(form.rbExp, Qt::LeftButton);
+    QCOMPARE(fog.fogMode, GL_EXP);
+    QCOMPARE(GlFogMode(), GL_EXP);
     QVERIFY(form.isVisible());
     QCOMPARE(boxes.seen.size(), 1);
 }
