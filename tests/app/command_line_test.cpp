@@ -41,8 +41,10 @@ void CommandLineTest::windowOpensAsLaidOut() {
     TMainForm& form = *v.form;
     QCOMPARE(form.windowTitle(), kCaption);
     QCOMPARE(form.windowHandle()->title(), kCaption);
-    // No window manager on the test display, so the client area is at the laid-out place.
-    QCOMPARE(form.geometry(), QRect(226, 166, 670, 452));
+    // The outer edge at the laid-out place (the client area itself without a window manager,
+    // the manager's frame with one), not where -qwindowgeometry asked.
+    QCOMPARE(form.geometry().size(), QSize(670, 452));
+    QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(226, 166));
     QCOMPARE(form.layoutDirection(), Qt::LeftToRight);
     QCOMPARE(form.Screen->pos(), QPoint(8, 8));
     QCOMPARE(form.ModeBox->pos(), QPoint(456, 8));

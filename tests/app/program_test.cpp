@@ -227,9 +227,15 @@ void ProgramTest::opensAtItsPlaceAnimatesAndClosesWithStatusZero() {
     QCOMPARE(window->title,
              QStringLiteral("Brumalis by the Brumalis developers [brumalis.example.org]"));
     // The outer edge sits at the laid-out place: the client area itself without a window
-    // manager, the manager's frame with one.
+    // manager, the manager's frame with one, once the manager has framed and placed it.
     QCOMPARE(window->geometry.size(), QSize(670, 452));
-    QCOMPARE(window->outerTopLeft, QPoint(226, 166));
+    const auto outerTopLeft = [&] {
+        for (const TopLevel& shown : desktop.viewable(kMainTitle))
+            if (shown.id == window->id)
+                return shown.outerTopLeft;
+        return QPoint(-1, -1);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(outerTopLeft(), QPoint(226, 166), kTimeoutMs);
 
     // Cubes on screen: the view opened, and a failed opening would have shown its box before.
     QImage first;
