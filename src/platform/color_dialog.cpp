@@ -3,10 +3,13 @@
 namespace platform {
 
 bool ColorDialog::Execute() {
-    setCurrentColor(color_);
-    if (exec() != QDialog::Accepted)
+    // Over the window that owns the component, as the chooser always opened.
+    if (chooser_ == nullptr)
+        chooser_ = new QColorDialog(parentWidget());
+    chooser_->setCurrentColor(color_);
+    if (chooser_->exec() != QDialog::Accepted)
         return false;
-    color_ = selectedColor();
+    color_ = chooser_->selectedColor();
     return true;
 }
 

@@ -2,18 +2,22 @@
 
 #include <QColor>
 #include <QColorDialog>
+#include <QDialog>
+#include <QPointer>
 
 namespace platform {
 
 // The colour chooser as a component that remembers its colour: each time it opens it
-// preselects that colour, and only a confirmed choice replaces it. QColorDialog alone
-// forgets its selected colour on a cancel.
-class ColorDialog : public QColorDialog {
+// preselects that colour, and only a confirmed choice replaces it (QColorDialog alone forgets
+// its selected colour on a cancel). The toolkit's chooser is the biggest window of the program
+// and many runs never open it, so it is made the first time it opens and kept for the next,
+// not when the main window is made.
+class ColorDialog : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
 
 public:
-    using QColorDialog::QColorDialog;
+    using QDialog::QDialog;
 
     QColor color() const { return color_; }
     void setColor(const QColor& color) { color_ = color; }
@@ -23,6 +27,7 @@ public:
 
 private:
     QColor color_ = Qt::black;
+    QPointer<QColorDialog> chooser_;
 };
 
 } // namespace platform

@@ -32,19 +32,22 @@ private:
 
 } // namespace
 
+struct RenderContext {
+    QOpenGLContext context;
+    DeviceContext* boundTo = nullptr;
+};
+
 struct DeviceContext {
     QPointer<QWidget> widget;
     QSurfaceFormat chosenFormat;
     int chosenIndex = 0;
+    // The context ChoosePixelFormat made to learn the format, kept for wglCreateContext:
+    // making a context costs a driver round of its own (a hidden window, a format query).
+    std::unique_ptr<RenderContext> spare;
     // Set by SetPixelFormat: the native GL window and the widget that embeds it.
     QPointer<QWidget> container;
     QPointer<ViewWindow> window;
     RenderContext* current = nullptr;
-};
-
-struct RenderContext {
-    QOpenGLContext context;
-    DeviceContext* boundTo = nullptr;
 };
 
 namespace {
@@ -117,12 +120,14 @@ int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request)
         return Fail(EINVAL);
     // The closest format is whatever a context made for the request turns out to have;
     // where the windowing system has no OpenGL at all, no context can be made.
-    QOpenGLContext probe;
-    probe.setFormat(FormatFor(*request));
-    if (!probe.create() || !IsDesktopCompatibility(probe) || ColorBits(probe.format()) < 24)
+    auto probe = std::make_unique<RenderContext>();
+    probe->context.setFormat(FormatFor(*request));
+    if (!probe->context.create() || !IsDesktopCompatibility(probe->context) ||
+        ColorBits(probe->context.format()) < 24)
         return Fail(0);
     dc->chosenFormat = FormatFor(*request);
     dc->chosenIndex = kWindowFormatIndex;
+    dc->spare = std::move(probe);
     return kWindowFormatIndex;
 }
 
@@ -155,6 +160,9 @@ HGLRC QtGlSurface::wglCreateContext(HDC dc) {
         Fail(EINVAL);
         return nullptr;
     }
+    // The window was made for the format the spare was made for.
+    if (dc->spare != nullptr)
+        return dc->spare.release();
     auto rc = std::make_unique<RenderContext>();
     rc->context.setFormat(dc->window->requestedFormat());
     if (!rc->context.create() || !IsDesktopCompatibility(rc->context)) {
