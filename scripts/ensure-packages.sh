@@ -29,13 +29,13 @@ ensure_packages() {
 # What building and running the program takes (with Qt's own texts in the system's language).
 BRUMALIS_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libglu1-mesa-dev libxkbcommon-dev
+  qt6-base-dev qt6-charts-dev libgl-dev libglu1-mesa-dev libxkbcommon-dev
   libgl1-mesa-dri fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 # What the test suite and the benchmark add: GoogleTest, Xlib, a virtual X display with Mesa's
 # software renderer, and a headless Wayland compositor with Qt's Wayland platform.
 BRUMALIS_TEST_PACKAGES=(
-  googletest libgtest-dev libx11-dev xvfb xauth x11-utils locales
+  googletest libgtest-dev libx11-dev libxtst-dev xvfb xauth x11-utils locales
   qt6-wayland weston
 )
 

@@ -16,9 +16,14 @@
 #include "platform/up_down.h"
 #include "ui_main.h"
 #include "view/fog_state.h"
+#include "view/frame_observer.h"
 
 #include <QWidget>
 #include <cstdint>
+
+namespace inspector {
+class Inspector;
+}
 
 class TMainForm : public QWidget, public Ui::TMainForm {
     Q_OBJECT
@@ -75,6 +80,10 @@ private:
     platform::HDC hDC = nullptr;
     std::int32_t angle = 0;
     view::FogState fog;
+
+    // The fog inspector beside the window; it sees finished frames only while it sets this.
+    inspector::Inspector* inspector_ = nullptr;
+    view::FrameObserver* frameObserver_ = nullptr;
 };
 
 extern TMainForm* MainForm;

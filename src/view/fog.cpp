@@ -1,5 +1,6 @@
 // The fog state's transfer to OpenGL.
 
+#include "inspector/inspector.h"
 #include "main.h"
 #include "platform/system_colors.h"
 
@@ -9,6 +10,9 @@ view::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
 
 void TMainForm::ApplyFog() {
     view::ApplyFog(fog, fogEntryPoints_);
+    // The inspector shows what OpenGL has now, which after a rejected edit is not the fields.
+    if (inspector_ != nullptr)
+        inspector_->FogApplied(fog);
 }
 
 void TMainForm::InitFog() {

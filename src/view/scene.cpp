@@ -8,6 +8,9 @@ void TMainForm::DrawScene() {
         return;
     angle = view::NextAngle(angle);
     view::DrawCubes(angle, fog.fogColor);
+    // The inspector's read-back, while it asks for one, sees the finished frame.
+    if (frameObserver_ != nullptr)
+        frameObserver_->FrameFinished(angle);
     surface_.SwapBuffers(hDC);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inspector/inspector.h"
 #include "main.h"
 
 // The main window's private state, for tests and the benchmark.
@@ -10,6 +11,8 @@ struct TMainFormInspector {
     static std::int32_t& angle(TMainForm& form) { return form.angle; }
     static view::FogState& fog(TMainForm& form) { return form.fog; }
     static void DrawScene(TMainForm& form) { form.DrawScene(); }
+    static inspector::Inspector& inspector(TMainForm& form) { return *form.inspector_; }
+    static view::FrameObserver* frameObserver(const TMainForm& form) { return form.frameObserver_; }
     static void ApplyFog(TMainForm& form) { form.ApplyFog(); }
     static view::TFogColor ColorToGL(const TMainForm& form, platform::TColor color) {
         return form.ColorToGL(color);

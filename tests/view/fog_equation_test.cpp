@@ -1,8 +1,9 @@
 // The fog the program sets, measured the way a conformance test would: a flat quad square to
-// the view axis at a known eye distance, its centre pixel compared with the fog equation of
-// the mode.
+// the view axis at a known eye distance, a pixel of it compared with the program's own fog
+// factor, the one the fog curve and the probe show.
 
 #include "test_main.h"
+#include "view/fog_factor.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -20,11 +21,17 @@ private slots:
     void cleanupTestCase();
     void centreOfAQuadAtKnownDistanceIsFoggedByTheModesEquation_data();
     void centreOfAQuadAtKnownDistanceIsFoggedByTheModesEquation();
+    void fogGoesByDepthAlongTheViewAxisNotByStraightDistance_data();
+    void fogGoesByDepthAlongTheViewAxisNotByStraightDistance();
 
 private:
     // Draws the quad in `colour` at eye distance `distance` over a clear that no case
-    // expects, reads the centre pixel and puts back what it changed.
-    void DrawQuadAt(double distance, const view::TFogColor& colour, Rgb& centre);
+    // expects, reads the pixel `offset` (a fraction of the half side, 0 for the centre) up and
+    // right of the centre and puts back what it changed.
+    void DrawQuadAt(double distance, const view::TFogColor& colour, Rgb& pixel, double offset = 0);
+    // Draws the quad under `fog` and checks the pixel against the fog factor at `factorAt`.
+    void CheckQuad(const view::FogState& fog, platform::TColor quadColour, double distance,
+                   double offset, double factorAt);
 
     std::unique_ptr<TestView> view_;
 };
@@ -38,36 +45,11 @@ void FogEquationTest::cleanupTestCase() {
     view_.reset();
 }
 
-void FogEquationTest::DrawQuadAt(double distance, const view::TFogColor& colour, Rgb& centre) {
+void FogEquationTest::DrawQuadAt(double distance, const view::TFogColor& colour, Rgb& pixel,
+                                 double offset) {
     std::array<GLfloat, 16> modelview{};
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
-    glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-
-    glClearColor(0.5f, 0.25f, 0.75f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // At the centre pixel the eye distance is the quad's depth; the quad reaches well past
-    // it in every direction.
-    const auto z = static_cast<GLfloat>(-distance);
-    const auto half = static_cast<GLfloat>(0.25 * distance);
-    glBegin(GL_QUADS);
-    glColor3f(colour.red, colour.green, colour.blue);
-    glVertex3f(-half, -half, z);
-    glVertex3f(half, -half, z);
-    glVertex3f(half, half, z);
-    glVertex3f(-half, half, z);
-    glEnd();
-    std::array<GLubyte, 4> pixel{};
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(view_->Side() / 2, view_->Side() / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixel.data());
-    centre = {pixel[0], pixel[1], pixel[2]};
-
-    glPopMatrix();
-    glPopAttrib();
+    pixel = probe::QuadPixel(view_->Side(), distance, colour, offset);
     std::array<GLfloat, 16> modelviewAfter{};
     glGetFloatv(GL_MODELVIEW_MATRIX, modelviewAfter.data());
     QCOMPARE(modelviewAfter, modelview);
@@ -113,6 +95,25 @@ void FogEquationTest::centreOfAQuadAtKnownDistanceIsFoggedByTheModesEquation_dat
     row("linear from a negative start", GL_LINEAR, 0.35f, -10, 10, black, white, 5.0);
     row("linear with start beyond end", GL_LINEAR, 0.35f, 10, 0, black, white, 2.0);
     row("linear ignores density", GL_LINEAR, 0.0f, 0, 10, black, white, 5.0);
+    row("linear with start beyond end grows clearer", GL_LINEAR, 0.35f, 20, 10, black, white, 15.0);
+    row("linear with start beyond end, past the start", GL_LINEAR, 0.35f, 20, 10, black, white,
+        25.0);
+    row("linear with start beyond end, before the end", GL_LINEAR, 0.35f, 20, 10, black, white,
+        5.0);
+    row("linear from 0 to a negative end is clear", GL_LINEAR, 0.35f, 0, -10, black, white, 5.0);
+    row("linear with both negative, clear beyond", GL_LINEAR, 0.35f, -10, -20, black, white, 5.0);
+    row("linear with both negative, start nearer", GL_LINEAR, 0.35f, -20, -10, black, white, 5.0);
+    // Start = end divides by zero; what the driver makes of it is pinned here.
+    row("linear start = end, well before", GL_LINEAR, 0.35f, 10, 10, black, white, 5.0);
+    row("linear start = end, a quarter past", GL_LINEAR, 0.35f, 10, 10, black, white, 10.25);
+    row("linear start = end, three quarters past", GL_LINEAR, 0.35f, 10, 10, black, white, 10.75);
+    row("linear start = end, well beyond", GL_LINEAR, 0.35f, 10, 10, black, white, 20.0);
+    row("linear start = end = 0", GL_LINEAR, 0.35f, 0, 0, black, white, 5.0);
+    row("linear start = end, both negative", GL_LINEAR, 0.35f, -5, -5, black, white, 2.0);
+    row("exp2 density 1 at 1,5", GL_EXP2, 1.0f, 0, 10, black, white, 1.5);
+    row("exp2 density 1 is all fog by 3", GL_EXP2, 1.0f, 0, 10, black, white, 3.0);
+    row("exp density 1 far away is all fog", GL_EXP, 1.0f, 0, 10, black, white, 8.0);
+    row("linear with an infinite end", GL_LINEAR, 0.35f, 0, HUGE_VALF, black, white, 5.0);
 
     row("exp2 coloured quad in coloured fog", GL_EXP2, 0.2f, 0, 10, platform::RGB(0x33, 0x66, 0x99),
         platform::RGB(0xFF, 0x80, 0x00), 4.0);
@@ -134,16 +135,42 @@ void FogEquationTest::centreOfAQuadAtKnownDistanceIsFoggedByTheModesEquation() {
     QFETCH(double, distance);
 
     const view::FogState fog{mode, density, start, end, view::FogColorOf(fogColour)};
+    CheckQuad(fog, quadColour, distance, 0.0, distance);
+}
+
+void FogEquationTest::fogGoesByDepthAlongTheViewAxisNotByStraightDistance_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("offset");
+    // Eight tenths of the way to the corner the straight distance is half as far again as
+    // the depth, which these curves tell apart by far more than a rounding step.
+    QTest::newRow("exp2 at 5") << int{GL_EXP2} << 5.0 << 0.8;
+    QTest::newRow("linear at 4") << int{GL_LINEAR} << 4.0 << 0.8;
+    QTest::newRow("exp at 3") << int{GL_EXP} << 3.0 << 0.8;
+}
+
+void FogEquationTest::fogGoesByDepthAlongTheViewAxisNotByStraightDistance() {
+    QFETCH(int, mode);
+    QFETCH(double, distance);
+    QFETCH(double, offset);
+    const view::FogState fog{mode, 0.2f, 0.0f, 10.0f, view::FogColorOf(platform::clBlack)};
+    const double straight = distance * std::sqrt(1.0 + 2.0 * offset * offset);
+    QVERIFY(std::abs(view::FogFactor(fog, straight) - view::FogFactor(fog, distance)) > 0.05);
+    CheckQuad(fog, platform::clWhite, distance, offset, distance);
+}
+
+void FogEquationTest::CheckQuad(const view::FogState& fog, platform::TColor quadColour,
+                                double distance, double offset, double factorAt) {
     view_->SetFog(fog);
     const view::TFogColor quad = view::FogColorOf(quadColour);
     Rgb got;
-    DrawQuadAt(distance, quad, got);
+    DrawQuadAt(distance, quad, got, offset);
     if (QTest::currentTestFailed())
         return;
 
-    const double f = probe::FogFactor(fog, distance);
-    const std::array<double, 3> want =
-        probe::Fogged({quad.red, quad.green, quad.blue}, fog.fogColor, f);
+    const double f = view::FogFactor(fog, factorAt);
+    const view::Rgb01 want01 = view::Fogged({quad.red, quad.green, quad.blue}, fog.fogColor, f);
+    const std::array<double, 3> want = {255.0 * want01[0], 255.0 * want01[1], 255.0 * want01[2]};
     const int channels[3] = {got.red, got.green, got.blue};
     for (std::size_t c = 0; c < 3; ++c) {
         QVERIFY2(std::abs(channels[c] - want[c]) <= 2.0,

@@ -3,6 +3,7 @@
 // tells which pixels belong to which cube.
 
 #include "test_main.h"
+#include "view/fog_factor.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -38,8 +39,8 @@ ChannelRange LitRange(const view::FogState& fog, int cube) {
     const double centre = probe::CubeDistance(cube);
     const double nearest = std::max(probe::kNearPlane, centre - probe::kCubeReach);
     const double farthest = centre + probe::kCubeReach;
-    const double a = 255.0 * probe::FogFactor(fog, nearest);
-    const double b = 255.0 * probe::FogFactor(fog, farthest);
+    const double a = 255.0 * view::FogFactor(fog, nearest);
+    const double b = 255.0 * view::FogFactor(fog, farthest);
     return {static_cast<int>(std::floor(std::min(a, b))) - 2,
             static_cast<int>(std::ceil(std::max(a, b))) + 2};
 }

@@ -26,6 +26,38 @@ char* toString(const Rgb& color) {
     return qstrdup(Describe(color).constData());
 }
 
+Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double offset) {
+    glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
+    GLint matrixMode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+
+    glClearColor(0.5f, 0.25f, 0.75f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // With a 90 degree field of view the view's half width at depth z is z.
+    const auto z = static_cast<GLfloat>(-distance);
+    const auto half = static_cast<GLfloat>(1.5 * distance);
+    glBegin(GL_QUADS);
+    glColor3f(colour.red, colour.green, colour.blue);
+    glVertex3f(-half, -half, z);
+    glVertex3f(half, -half, z);
+    glVertex3f(half, half, z);
+    glVertex3f(-half, half, z);
+    glEnd();
+    std::array<GLubyte, 4> read{};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const int at = side / 2 + static_cast<int>(offset * (side / 2));
+    glReadPixels(at, at, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(matrixMode));
+    glPopAttrib();
+    return {read[0], read[1], read[2]};
+}
+
 FaceMask FaceMask::Render(int angle, int side) {
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
     GLint matrixMode = 0;
@@ -82,33 +114,6 @@ int FaceMask::FaceAt(int x, int y) const {
 int FaceMask::PixelsOfCube(int cube) const {
     return static_cast<int>(std::count_if(
         ids_.begin(), ids_.end(), [cube](int id) { return id != 0 && (id - 1) / 6 == cube; }));
-}
-
-double FogFactor(const view::FogState& fog, double distance) {
-    double f = 1.0;
-    switch (fog.fogMode) {
-    case GL_EXP:
-        f = std::exp(-fog.fogDensity * distance);
-        break;
-    case GL_EXP2:
-        f = std::exp(-std::pow(fog.fogDensity * distance, 2.0));
-        break;
-    case GL_LINEAR:
-        f = (fog.fogEnd - distance) / (fog.fogEnd - fog.fogStart);
-        break;
-    default:
-        break;
-    }
-    return std::clamp(f, 0.0, 1.0);
-}
-
-std::array<double, 3> Fogged(const std::array<double, 3>& color, const view::TFogColor& fogColor,
-                             double f) {
-    const std::array<double, 3> fogRgb = {fogColor.red, fogColor.green, fogColor.blue};
-    std::array<double, 3> out{};
-    for (std::size_t i = 0; i < 3; ++i)
-        out[i] = 255.0 * (f * color[i] + (1.0 - f) * fogRgb[i]);
-    return out;
 }
 
 } // namespace probe

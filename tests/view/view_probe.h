@@ -1,7 +1,7 @@
 #pragma once
 
-// What the view's pixel tests share beside the open view itself: a map of which cube face
-// stands at each pixel, and the fog equation written out on its own.
+// What the view's pixel tests share beside the open view itself: a quad at a known distance,
+// and a map of which cube face stands at each pixel.
 
 #include "test_view.h"
 
@@ -25,6 +25,14 @@ Rgb ToBytes(const view::TFogColor& color);
 QByteArray Describe(const Rgb& color);
 // How QCOMPARE shows a colour.
 char* toString(const Rgb& color);
+
+// What the view's pixel tests share beside the open view itself: a quad at a known distance,
+// and a map of which cube face stands at each pixel.
+// Draws one flat quad in `colour` square to the view axis at eye distance `distance`, covering
+// the whole view, over a clear that no fog gives, and reads the pixel `offset` (a fraction of
+// the half side, 0 for the centre) up and right of the centre of the side x side view. Puts
+// back every GL state it touches apart from the back buffer's contents.
+Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double offset = 0);
 
 // The geometry the picture is expected to have: rows at x = -4 and x = +4, cubes at
 // z = -3, -8, ..., -33, nearest first.
@@ -69,11 +77,5 @@ private:
     int side_ = 0;
     std::vector<int> ids_; // top row first; 0 for none, else 1 + cube * 6 + face
 };
-
-// The fog factor for an eye distance, and a colour fogged with it.
-double FogFactor(const view::FogState& fog, double distance);
-// The colour a fragment of `color` gets at fog factor f, in 0..255 per channel.
-std::array<double, 3> Fogged(const std::array<double, 3>& color, const view::TFogColor& fogColor,
-                             double f);
 
 } // namespace probe

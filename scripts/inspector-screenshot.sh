@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Makes docs/inspector.png from a real run: the main window with linear fog and, beside it,
+# the fog curve window, with the pointer resting on a cube so that the probe explains it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
+[ -x build/src/brumalis ] || configure_and_build
+
+# A display number nobody uses yet.
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+  number=$((number + 1))
+done
+display=":$number"
+Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp &
+xvfb_pid=$!
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+export DISPLAY="$display"
+sleep 1
+kill -0 "$xvfb_pid"
+openbox >/dev/null 2>&1 &
+sleep 1
+./build/src/brumalis &
+program_pid=$!
+
+window=$(xdotool search --sync --name '^Brumalis by ')
+sleep 1
+# GL_LINEAR's radio button, in the window's client coordinates.
+xdotool mousemove --window "$window" 520 88 click 1
+sleep 0.5
+xdotool key F2
+curve=$(xdotool search --sync --name '^Nebelkurve$')
+sleep 1
+# The second cube of the left row, 8 units away: its centre is at (110, 220) in the view.
+xdotool mousemove --window "$window" 118 228
+sleep 1.5
+# Both windows with their frames: the smallest part of the screen that holds them.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X top=$Y right=$((X + WIDTH)) bottom=$((Y + HEIGHT))
+eval "$(xdotool getwindowgeometry --shell "$curve")"
+left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
+right=$((X + WIDTH > right ? X + WIDTH : right)) bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
+# Room for the frames that the window manager draws around the client areas.
+left=$((left - 8)) top=$((top - 40)) right=$((right + 8)) bottom=$((bottom + 8))
+import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage docs/inspector.png
+# Closed as a user closes it, so it ends on its own before the display goes away.
+xdotool windowactivate --sync "$window" key alt+F4
+wait "$program_pid"
+kill "$xvfb_pid"
+echo "wrote docs/inspector.png"

@@ -1,0 +1,347 @@
+#include "inspector/fog_curve_window.h"
+
+#include "inspector/fog_text.h"
+#include "view/fog_curve.h"
+#include "view/fog_factor.h"
+
+#include <GL/gl.h>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace inspector {
+
+namespace {
+
+constexpr std::array<std::int32_t, 3> kModes = {GL_EXP2, GL_EXP, GL_LINEAR};
+// Enough samples that linear fog's one-unit edges stay sharp at any window width.
+constexpr int kSamples = 1001;
+// Start and end stand on the axis as short ticks of this height.
+constexpr double kTick = 0.06;
+// Distances typed far outside the view are marked at the edge of what the axis can show.
+constexpr double kAxisLow = -100.0;
+constexpr double kAxisHigh = 200.0;
+
+QList<QPointF> Points(const std::vector<view::CurvePoint>& curve) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(curve.size()));
+    for (const view::CurvePoint& p : curve)
+        points.append(QPointF(p.z, p.f));
+    return points;
+}
+
+QList<QPointF> Vertical(double z, double height) {
+    return {QPointF(z, 0.0), QPointF(z, height)};
+}
+
+QLineSeries* AddLine(QChart* chart, const QString& objectName, const QColor& colour, qreal width,
+                     Qt::PenStyle style = Qt::SolidLine) {
+    auto* series = new QLineSeries(chart);
+    series->setObjectName(objectName);
+    QPen pen(colour, width, style);
+    series->setPen(pen);
+    chart->addSeries(series);
+    return series;
+}
+
+// Axis labels written as the rest of the program writes numbers.
+void Label(QCategoryAxis* axis, double low, double high, double step, int decimals) {
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    axis->setStartValue(low);
+    axis->setRange(low, high);
+    const double first = std::ceil(low / step) * step;
+    for (double v = first; v <= high + 1e-9; v += step)
+        axis->append(RoundedText(v, decimals), v);
+}
+
+QString Swatch(const view::Bytes& c) {
+    return QStringLiteral("background: rgb(%1, %2, %3); border: 1px solid gray;")
+        .arg(c[0])
+        .arg(c[1])
+        .arg(c[2]);
+}
+
+} // namespace
+
+FogCurveWindow::FogCurveWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
+    setObjectName(QStringLiteral("FogCurveWindow"));
+    setWindowTitle(QStringLiteral("Nebelkurve"));
+
+    chart_ = new QChart;
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    QFont titleFont = chart_->titleFont();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    chart_->setTitleFont(titleFont);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    const std::array<QString, 3> names = {QStringLiteral("exp2"), QStringLiteral("exp"),
+                                          QStringLiteral("linear")};
+    for (std::size_t i = 0; i < modes_.size(); ++i)
+        modes_[i] = AddLine(chart_, names[i], Qt::gray, 1.0);
+    vanishing_ =
+        AddLine(chart_, QStringLiteral("vanishing"), QColor(120, 120, 120), 1.5, Qt::DashLine);
+    start_ = AddLine(chart_, QStringLiteral("start"), QColor(0, 140, 0), 4.0);
+    end_ = AddLine(chart_, QStringLiteral("end"), QColor(200, 0, 0), 4.0);
+    pointer_ = AddLine(chart_, QStringLiteral("pointer"), QColor(230, 120, 0), 2.0);
+    cubes_ = new QScatterSeries(chart_);
+    cubes_->setObjectName(QStringLiteral("cubes"));
+    cubes_->setName(QStringLiteral("Würfel 1 … 7"));
+    cubes_->setMarkerSize(9.0);
+    cubes_->setColor(QColor(0, 64, 128));
+    chart_->addSeries(cubes_);
+
+    auto* x = new QCategoryAxis;
+    x->setTitleText(QStringLiteral("Abstand z"));
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    auto* y = new QCategoryAxis;
+    y->setTitleText(QStringLiteral("Nebelfaktor f"));
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    Label(y, 0.0, 1.0, 0.2, 1);
+    chart_->addAxis(x, Qt::AlignBottom);
+    chart_->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart_->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    for (std::size_t i = 0; i < cubeNumbers_.size(); ++i) {
+        cubeNumbers_[i] = new QGraphicsSimpleTextItem(QString::number(i + 1), chart_);
+        cubeNumbers_[i]->setBrush(QColor(0, 64, 128));
+    }
+    for (QGraphicsSimpleTextItem*& text : markTexts_)
+        text = new QGraphicsSimpleTextItem(chart_);
+    markTexts_[0]->setBrush(QColor(90, 90, 90));
+    markTexts_[1]->setBrush(start_->pen().color());
+    markTexts_[2]->setBrush(end_->pen().color());
+    markTexts_[3]->setBrush(pointer_->pen().color());
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
+
+    chartView_ = new QChartView(chart_);
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumSize(640, 380);
+
+    auto* table = new QGridLayout;
+    table->addWidget(new QLabel(QStringLiteral("Würfel (beide Reihen)")), 0, 0);
+    table->addWidget(new QLabel(QStringLiteral("z")), 1, 0);
+    table->addWidget(new QLabel(QStringLiteral("f")), 2, 0);
+    for (int i = 0; i < 7; ++i) {
+        auto* number = new QLabel(QString::number(i + 1));
+        number->setAlignment(Qt::AlignRight);
+        table->addWidget(number, 0, i + 1);
+        for (int row = 0; row < 2; ++row) {
+            auto* cell = new QLabel;
+            cell->setAlignment(Qt::AlignRight);
+            cubeCells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)] = cell;
+            table->addWidget(cell, row + 1, i + 1);
+        }
+    }
+
+    vanishingLabel_ = new QLabel;
+    vanishingLabel_->setObjectName(QStringLiteral("vanishingLabel"));
+    probeLabel_ = new QLabel;
+    probeLabel_->setObjectName(QStringLiteral("probeLabel"));
+    probeLabel_->setWordWrap(true);
+    readSwatch_ = new QLabel;
+    predictedSwatch_ = new QLabel;
+    for (QLabel* swatch : {readSwatch_, predictedSwatch_}) {
+        swatch->setFixedSize(20, 20);
+        swatch->hide();
+    }
+    auto* probeRow = new QHBoxLayout;
+    probeRow->addWidget(probeLabel_, 1);
+    probeRow->addWidget(readSwatch_);
+    probeRow->addWidget(predictedSwatch_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chartView_, 1);
+    layout->addLayout(table);
+    layout->addWidget(vanishingLabel_);
+    layout->addLayout(probeRow);
+
+    ShowFog(view::kDefaultFog);
+    redraws_ = 0;
+    ShowProbe(std::nullopt);
+}
+
+void FogCurveWindow::ShowFog(const view::FogState& fog) {
+    const bool linear = fog.fogMode == GL_LINEAR;
+    // Linear marks typed beyond the view widen the axis so that they still show.
+    double low = 0.0;
+    double high = view::kFarDistance;
+    if (linear) {
+        for (const double v : {double{fog.fogStart}, double{fog.fogEnd}}) {
+            if (std::isfinite(v)) {
+                low = std::min(low, std::max(v, kAxisLow));
+                high = std::max(high, std::min(v, kAxisHigh));
+            }
+        }
+    }
+    auto* x = qobject_cast<QCategoryAxis*>(chart_->axes(Qt::Horizontal).value(0));
+    const double span = high - low;
+    Label(x, low, high, span > 200 ? 50.0 : span > 100 ? 20.0 : 10.0, 0);
+
+    for (std::size_t i = 0; i < kModes.size(); ++i) {
+        const view::FogState mode = view::WithMode(fog, kModes[i]);
+        QLineSeries* series = modes_[i];
+        series->replace(Points(view::SampleFogCurve(mode, 0.0, view::kFarDistance, kSamples)));
+        const bool current = kModes[i] == fog.fogMode;
+        series->setPen(
+            QPen(current ? QColor(0, 64, 128) : QColor(160, 160, 160), current ? 3.0 : 1.0));
+        series->setName(QString::fromLatin1(i == 0 ? "GL_EXP2" : i == 1 ? "GL_EXP" : "GL_LINEAR"));
+        // The current mode's equation with today's numbers heads the plot.
+        if (current)
+            chart_->setTitle(FormulaText(mode));
+    }
+    // Another mode number than the three draws every curve grey.
+    if (std::find(kModes.begin(), kModes.end(), fog.fogMode) == kModes.end())
+        chart_->setTitle(FormulaText(fog));
+    QList<QPointF> cubePoints;
+    const std::array<double, 7> distances = view::CubeDistances();
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        const double f = view::FogFactor(fog, distances[i]);
+        cubePoints.append(QPointF(distances[i], f));
+        cubeCells_[0][i]->setText(RoundedText(distances[i], 2));
+        cubeCells_[1][i]->setText(RoundedText(f, 3));
+    }
+    cubes_->replace(cubePoints);
+
+    const std::optional<double> from = view::InvisibleFrom(fog);
+    if (from) {
+        // Rounded up, so that "from here on" holds for the number shown.
+        const double shown = std::ceil(*from * 10.0 - 1e-9) / 10.0;
+        vanishing_->replace(Vertical(shown, 1.0));
+        vanishing_->setName(QStringLiteral("unsichtbar ab z = %1").arg(RoundedText(shown, 1)));
+        vanishingLabel_->setText(vanishing_->name() + QStringLiteral(" (f < 1/255)"));
+    } else {
+        vanishing_->clear();
+        vanishing_->setName(QString());
+        vanishingLabel_->setText(QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt f ≥ 1/255: "
+                                                "nichts verschwindet ganz im Nebel."));
+    }
+    vanishing_->setVisible(from.has_value());
+
+    const auto mark = [&](QLineSeries* series, float value, const char* what) {
+        series->setVisible(linear);
+        if (!linear) {
+            series->clear();
+            return;
+        }
+        series->replace(Vertical(std::clamp(double{value}, low, high), kTick));
+        series->setName(QStringLiteral("%1 %2").arg(QString::fromUtf8(what), FloatText(value)));
+    };
+    mark(start_, fog.fogStart, "Start s =");
+    mark(end_, fog.fogEnd, "Ende e =");
+    // The legend names the curves and the cubes; the marks carry their own text.
+    for (QLineSeries* mark : {vanishing_, start_, end_, pointer_})
+        for (QLegendMarker* marker : chart_->legend()->markers(mark))
+            marker->setVisible(false);
+
+    PlaceLabels();
+    ++redraws_;
+}
+
+void FogCurveWindow::ShowProbe(const std::optional<view::ProbeSample>& sample) {
+    probe_ = sample;
+    const bool onSurface = sample && sample->eyeDistance;
+    pointer_->setVisible(onSurface);
+    if (onSurface) {
+        pointer_->replace(Vertical(*sample->eyeDistance, 1.0));
+        pointer_->setName(
+            QStringLiteral("Zeiger z = %1").arg(RoundedText(*sample->eyeDistance, 2)));
+    }
+    for (QLegendMarker* marker : chart_->legend()->markers(pointer_))
+        marker->setVisible(false);
+    PlaceLabels();
+    readSwatch_->setVisible(sample.has_value());
+    predictedSwatch_->setVisible(sample.has_value());
+    if (!sample) {
+        probeLabel_->setText(QStringLiteral("Zeiger: nicht über der Ansicht"));
+        return;
+    }
+    QString where;
+    if (onSurface) {
+        where = QStringLiteral("z = %1, f = %2")
+                    .arg(RoundedText(*sample->eyeDistance, 2), RoundedText(sample->f, 3));
+        if (sample->hit)
+            where +=
+                QStringLiteral(", Würfel %1 %2, Seite %3")
+                    .arg(sample->hit->cube % 7 + 1)
+                    .arg(sample->hit->cube < 7 ? QStringLiteral("links") : QStringLiteral("rechts"))
+                    .arg(FaceColourName(sample->hit->face));
+    } else {
+        where = QStringLiteral("Hintergrund");
+    }
+    probeLabel_->setText(QStringLiteral("Zeiger: %1\nim Bild %2, nach der Gleichung %3")
+                             .arg(where, BytesText(sample->read), BytesText(sample->predicted)));
+    readSwatch_->setStyleSheet(Swatch(sample->read));
+    predictedSwatch_->setStyleSheet(Swatch(sample->predicted));
+}
+
+QString FogCurveWindow::vanishingText() const {
+    return vanishingLabel_->text();
+}
+
+QString FogCurveWindow::probeText() const {
+    return probeLabel_->text();
+}
+
+QString FogCurveWindow::cubeTableText() const {
+    QStringList rows;
+    for (const auto& row : cubeCells_) {
+        QStringList cells;
+        for (const QLabel* cell : row)
+            cells.append(cell->text());
+        rows.append(cells.join(QLatin1Char('\t')));
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+void FogCurveWindow::PlaceLabels() {
+    const QList<QPointF> points = cubes_->points();
+    for (qsizetype i = 0; i < points.size() && i < 7; ++i) {
+        const QPointF at = chart_->mapToPosition(points[i], cubes_);
+        cubeNumbers_[static_cast<std::size_t>(i)]->setPos(at + QPointF(4.0, -18.0));
+    }
+    // Each text at the top of its mark, the probe's a line lower so the two never cover
+    // each other; start and end above their ticks on the axis.
+    const std::array<QLineSeries*, 4> marks = {vanishing_, start_, end_, pointer_};
+    const std::array<double, 4> lift = {24.0, 16.0, 30.0, 40.0};
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        QGraphicsSimpleTextItem* text = markTexts_[i];
+        const QList<QPointF> line = marks[i]->points();
+        text->setVisible(marks[i]->isVisible() && line.size() == 2);
+        if (!text->isVisible())
+            continue;
+        text->setText(marks[i]->name());
+        const QPointF top = chart_->mapToPosition(line[1], marks[i]);
+        const bool onAxis = i == 1 || i == 2;
+        const double y = onAxis ? top.y() - lift[i] : chart_->plotArea().top() + lift[i] - 20.0;
+        // Kept inside the plot: near its right edge the text goes to the left of its mark.
+        double x = top.x() + 4.0;
+        if (x + text->boundingRect().width() > chart_->plotArea().right())
+            x = top.x() - 4.0 - text->boundingRect().width();
+        text->setPos(x, y);
+    }
+}
+
+void FogCurveWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit visibilityChanged(true);
+}
+
+void FogCurveWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit visibilityChanged(false);
+}
+
+} // namespace inspector

@@ -1,0 +1,73 @@
+#pragma once
+
+// The tool window beside the main window: the fog factor over eye distance for the fog
+// OpenGL has now, the other two modes for comparison, where the cubes stand on it, where a
+// surface vanishes, and what the probe finds under the pointer.
+
+#include "view/fog_probe.h"
+#include "view/fog_state.h"
+
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class QChart;
+class QChartView;
+class QGraphicsSimpleTextItem;
+class QLabel;
+class QLineSeries;
+class QScatterSeries;
+
+namespace inspector {
+
+class FogCurveWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FogCurveWindow(QWidget* mainWindow);
+
+    // Redraws every curve and mark for `fog`.
+    void ShowFog(const view::FogState& fog);
+    // The probe's latest sample, or none while the pointer is not over the view.
+    void ShowProbe(const std::optional<view::ProbeSample>& sample);
+
+    // How often the curves were redrawn.
+    int redraws() const { return redraws_; }
+    const std::optional<view::ProbeSample>& probe() const { return probe_; }
+    QChart* chart() const { return chart_; }
+    QString vanishingText() const;
+    QString probeText() const;
+    // The cube table's z row and f row, cells separated by tabs, rows by a line break.
+    QString cubeTableText() const;
+
+signals:
+    void visibilityChanged(bool visible);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void PlaceLabels();
+
+    QChart* chart_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    std::array<QLineSeries*, 3> modes_{}; // GL_EXP2, GL_EXP, GL_LINEAR
+    QScatterSeries* cubes_ = nullptr;
+    QLineSeries* vanishing_ = nullptr;
+    QLineSeries* start_ = nullptr;
+    QLineSeries* end_ = nullptr;
+    QLineSeries* pointer_ = nullptr;
+    std::array<QGraphicsSimpleTextItem*, 7> cubeNumbers_{};
+    // What the vertical marks stand for, written beside them: vanishing, start, end, pointer.
+    std::array<QGraphicsSimpleTextItem*, 4> markTexts_{};
+    std::array<std::array<QLabel*, 7>, 2> cubeCells_{}; // z, f
+    QLabel* vanishingLabel_ = nullptr;
+    QLabel* probeLabel_ = nullptr;
+    QLabel* readSwatch_ = nullptr;
+    QLabel* predictedSwatch_ = nullptr;
+    std::optional<view::ProbeSample> probe_;
+    int redraws_ = 0;
+};
+
+} // namespace inspector

@@ -1,0 +1,67 @@
+#include "inspector/fog_text.h"
+
+#include "text/decimal_text.h"
+#include "view/cube.h"
+
+#include <GL/gl.h>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace inspector {
+
+namespace {
+QString Text(long double value) {
+    return QString::fromStdString(FormatNumber(value));
+}
+} // namespace
+
+QString FloatText(float value) {
+    if (!std::isfinite(value))
+        return Text(value);
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    return Text(std::strtold(std::string(digits, end).c_str(), nullptr));
+}
+
+QString RoundedText(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return Text(rounded == 0.0 ? 0.0 : rounded);
+}
+
+QString FormulaText(const view::FogState& fog) {
+    const QString d = FloatText(fog.fogDensity);
+    const QString s = FloatText(fog.fogStart);
+    const QString e = FloatText(fog.fogEnd);
+    switch (fog.fogMode) {
+    case GL_EXP:
+        return QStringLiteral("GL_EXP: f = e^-(d·z), d = %1").arg(d);
+    case GL_EXP2:
+        return QStringLiteral("GL_EXP2: f = e^-(d·z)², d = %1").arg(d);
+    case GL_LINEAR:
+        if (fog.fogStart == fog.fogEnd)
+            return QStringLiteral("GL_LINEAR: s = e = %1, (e − z)/0 wird bei Mesa zu f = z − e")
+                .arg(e);
+        return QStringLiteral("GL_LINEAR: f = (e − z)/(e − s), s = %1, e = %2").arg(s, e);
+    default:
+        return QStringLiteral("Modus %1: kein Nebel").arg(fog.fogMode);
+    }
+}
+
+QString BytesText(const view::Bytes& colour) {
+    return QStringLiteral("(%1, %2, %3)").arg(colour[0]).arg(colour[1]).arg(colour[2]);
+}
+
+QString FaceColourName(int face) {
+    if (face < 0 || face >= static_cast<int>(view::kCubeFaces.size()))
+        return {};
+    const view::CubeFace& c = view::kCubeFaces[static_cast<std::size_t>(face)];
+    const int key = (c.red > 0 ? 4 : 0) + (c.green > 0 ? 2 : 0) + (c.blue > 0 ? 1 : 0);
+    static const char* const kNames[8] = {"schwarz", "blau",    "grün", "cyan",
+                                          "rot",     "magenta", "gelb", "weiß"};
+    return QString::fromUtf8(kNames[key]);
+}
+
+} // namespace inspector

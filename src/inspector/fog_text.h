@@ -1,0 +1,23 @@
+#pragma once
+
+// Numbers and names as the inspector writes them: German, with the decimal comma.
+
+#include "view/fog_probe.h"
+#include "view/fog_state.h"
+
+#include <QString>
+
+namespace inspector {
+
+// A 32-bit fog value as it was typed: 0.35f is "0,35", not "0,349999994039536".
+QString FloatText(float value);
+// `value` rounded to `decimals` places, trailing zeros dropped: "12,3", "0,05", "3".
+QString RoundedText(double value, int decimals);
+// The mode's equation with today's values: "GL_EXP2: f = e^-(d·z)², d = 0,35".
+QString FormulaText(const view::FogState& fog);
+// "(105, 105, 0)"
+QString BytesText(const view::Bytes& colour);
+// The German name of a face's colour: "gelb".
+QString FaceColourName(int face);
+
+} // namespace inspector

@@ -1,0 +1,19 @@
+#pragma once
+
+// Read-backs from the frame in the current context's back buffer, after drawing and before
+// the swap. Every one of them is a single glReadPixels.
+
+#include "view/fog_probe.h"
+
+#include <QImage>
+
+namespace inspector {
+
+// The whole side x side frame, top row first, opaque.
+QImage ReadFrame(int side);
+// One pixel's colour, (x, y) counted from the bottom-left as OpenGL counts.
+view::Bytes ReadPixel(int x, int y);
+// One pixel's depth-buffer value, 0 at the near plane to 1 at the far plane.
+double ReadDepth(int x, int y);
+
+} // namespace inspector

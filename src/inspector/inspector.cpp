@@ -1,0 +1,226 @@
+#include "inspector/inspector.h"
+
+#include "inspector/fog_curve_window.h"
+#include "inspector/frame_image.h"
+#include "inspector/picture_file.h"
+#include "inspector/placement.h"
+#include "view/fog_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+namespace inspector {
+
+namespace {
+
+QAction* MakeAction(QObject* owner, const QString& text, const QKeySequence& shortcut) {
+    auto* action = new QAction(text, owner);
+    action->setShortcut(shortcut);
+    // From anywhere in the window the action is added to, whichever control has the focus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+const QString kSaveTitle = QStringLiteral("Bild speichern");
+
+} // namespace
+
+Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
+    : QObject(window), window_(window), view_(view), hooks_(std::move(hooks)) {
+    curveAction_ = MakeAction(this, QStringLiteral("Nebelkurve"), QKeySequence(Qt::Key_F2));
+    curveAction_->setCheckable(true);
+    copyAction_ = MakeAction(this, QStringLiteral("Befehle kopieren"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    saveAction_ =
+        MakeAction(this, QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(curveAction_, &QAction::triggered, this, &Inspector::ToggleCurveWindow);
+    connect(copyAction_, &QAction::triggered, this, &Inspector::CopyCommands);
+    connect(saveAction_, &QAction::triggered, this, &Inspector::SavePicture);
+    window_->addActions({curveAction_, copyAction_, saveAction_});
+    // Context menu requests that no control took for itself end up at the window.
+    window_->installEventFilter(this);
+}
+
+Inspector::~Inspector() = default;
+
+void Inspector::FogApplied(const view::FogState& fog) {
+    applied_ = fog;
+    if (curveWindow_)
+        curveWindow_->ShowFog(fog);
+}
+
+void Inspector::FrameFinished(std::int32_t angle) {
+    if (framePending_) {
+        framePending_ = false;
+        const qreal scale = view_->devicePixelRatioF();
+        const QImage frame = ReadFrame(qRound(view_->width() * scale));
+        UpdateWatching();
+        // Asked outside the frame, which must be shown before anything waits on the user.
+        QTimer::singleShot(0, this, [this, frame] { AskAndSave(frame); });
+        return;
+    }
+    if (pointerOverView_ && curveWindow_ && curveWindow_->isVisible()) {
+        if (const std::optional<view::ProbeSample> sample = probe_.Read(angle, applied_))
+            curveWindow_->ShowProbe(sample);
+    }
+}
+
+void Inspector::ToggleCurveWindow() {
+    if (!curveWindow_) {
+        curveWindow_ = new FogCurveWindow(window_);
+        curveWindow_->addActions({curveAction_, copyAction_, saveAction_});
+        connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
+                &Inspector::CurveWindowShownOrHidden);
+        curveWindow_->ShowFog(applied_);
+    }
+    if (curveWindow_->isVisible()) {
+        curveWindow_->hide();
+        return;
+    }
+    curveWindow_->adjustSize();
+    const QScreen* screen = window_->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    curveWindow_->move(PlaceBeside(window_->frameGeometry(), curveWindow_->size(), available));
+    curveWindow_->show();
+}
+
+void Inspector::CopyCommands() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(view::FogCommands(applied_)));
+}
+
+void Inspector::SavePicture() {
+    if (!hooks_.viewOpen()) {
+        QMessageBox::critical(window_, kSaveTitle,
+                              QStringLiteral("Es gibt kein Bild: die OpenGL-Ansicht ist nicht "
+                                             "geöffnet."));
+        return;
+    }
+    // The next finished frame is the one saved.
+    framePending_ = true;
+    UpdateWatching();
+}
+
+void Inspector::AskAndSave(const QImage& frame) {
+    QFileDialog dialog(window_, kSaveTitle, DefaultPicturePath(),
+                       QStringLiteral("PNG-Bilder (*.png)"));
+    dialog.setObjectName(QStringLiteral("SavePictureDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString failure = WritePicture(frame, path);
+    if (!failure.isEmpty())
+        QMessageBox::critical(window_, kSaveTitle,
+                              QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert "
+                                             "werden: %2.")
+                                  .arg(path, failure));
+}
+
+void Inspector::ShowMenu(const QPoint& globalPos) {
+    if (!menu_) {
+        menu_ = new QMenu(window_);
+        menu_->setObjectName(QStringLiteral("InspectorMenu"));
+        menu_->addActions({curveAction_, copyAction_, saveAction_});
+    }
+    menu_->popup(globalPos);
+}
+
+bool Inspector::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ContextMenu: {
+        if (watched != window_)
+            break;
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        if (request->reason() == QContextMenuEvent::Keyboard) {
+            ShowMenu(view_->mapToGlobal(view_->rect().center()));
+            return true;
+        }
+        if (view_->rect().contains(view_->mapFromGlobal(request->globalPos()))) {
+            ShowMenu(request->globalPos());
+            return true;
+        }
+        break;
+    }
+    // Only while the curve window is open does the inspector watch the whole application.
+    case QEvent::MouseMove: {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (InView(watched))
+            PointerAt(move->globalPosition().toPoint());
+        else if (pointerOverView_ && watched->isWidgetType())
+            PointerGone();
+        break;
+    }
+    case QEvent::Leave:
+        if (pointerOverView_ && InView(watched))
+            PointerGone();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool Inspector::InView(QObject* object) const {
+    for (QObject* o = object; o != nullptr; o = o->parent())
+        if (o == view_)
+            return true;
+    return false;
+}
+
+void Inspector::CurveWindowShownOrHidden(bool visible) {
+    curveAction_->setChecked(visible);
+    if (visible) {
+        qApp->installEventFilter(this);
+        PointerAt(QCursor::pos());
+    } else {
+        qApp->removeEventFilter(this);
+        PointerGone();
+    }
+}
+
+void Inspector::PointerAt(const QPoint& globalPos) {
+    const QPoint local = view_->mapFromGlobal(globalPos);
+    if (!view_->rect().contains(local) || !view_->isVisible()) {
+        if (pointerOverView_)
+            PointerGone();
+        return;
+    }
+    const qreal scale = view_->devicePixelRatioF();
+    const int side = qRound(view_->width() * scale);
+    const int x = static_cast<int>(std::floor(local.x() * scale));
+    const int y = static_cast<int>(std::floor(local.y() * scale));
+    probe_.Aim(x, side - 1 - y, side);
+    pointerOverView_ = true;
+    UpdateWatching();
+}
+
+void Inspector::PointerGone() {
+    pointerOverView_ = false;
+    probe_.Reset();
+    if (curveWindow_)
+        curveWindow_->ShowProbe(std::nullopt);
+    UpdateWatching();
+}
+
+void Inspector::UpdateWatching() {
+    const bool wanted =
+        framePending_ || (pointerOverView_ && curveWindow_ && curveWindow_->isVisible());
+    if (wanted == watching_)
+        return;
+    watching_ = wanted;
+    hooks_.watchFrames(wanted ? this : nullptr);
+}
+
+} // namespace inspector

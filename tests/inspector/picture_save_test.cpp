@@ -1,0 +1,172 @@
+// "Bild speichern …": the next frame, as the file dialog names it, written all or nothing; a
+// write that fails leaves no file and says why in a box, and changes nothing else.
+
+#include "error_box_watcher.h"
+#include "file_dialog_answerer.h"
+#include "inspector/picture_file.h"
+#include "recording_surface.h"
+#include "test_main.h"
+#include "view_probe.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using I = TMainFormInspector;
+
+class PictureSaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void savedPictureIsTheFrameOpaqueAtFullSize();
+    void cancellingWritesNothing();
+    void failedSaveLeavesNoFileAndSaysWhy();
+    void failedWriteLeavesNothingBehind_data();
+    void failedWriteLeavesNothingBehind();
+    void withoutAViewThereIsNothingToSave();
+
+private:
+    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+
+    std::unique_ptr<TestView> view_;
+    QTemporaryDir folder_;
+    std::unique_ptr<QTemporaryDir> home_;
+};
+
+void PictureSaveTest::initTestCase() {
+    QVERIFY(folder_.isValid());
+    // A home of the test's own, with a pictures folder, so the dialog opens where the test
+    // knows every file.
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    QVERIFY(QDir(home_->path()).mkpath(QStringLiteral("Pictures")));
+    qputenv("HOME", home_->path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home_->filePath(QStringLiteral(".config")).toLocal8Bit());
+    view_ = std::make_unique<TestView>();
+    QVERIFY2(view_->Open(), "no OpenGL context on this display");
+}
+
+void PictureSaveTest::cleanupTestCase() {
+    view_.reset();
+}
+
+void PictureSaveTest::savedPictureIsTheFrameOpaqueAtFullSize() {
+    const QString path = folder_.filePath(QStringLiteral("saved.png"));
+    FileDialogAnswerer answer(path);
+    ErrorBoxWatcher boxes;
+    Inspector().saveAction()->trigger();
+    // The frame drawn next is the one saved; nothing is asked before it is on screen.
+    QCOMPARE(answer.answered, 0);
+    view_->DrawFrame();
+    const QImage frame = view_->lastFrame;
+    QTRY_COMPARE(answer.answered, 1);
+    QCOMPARE(answer.offered, home_->filePath(QStringLiteral("Pictures/brumalis.png")));
+    QCOMPARE(answer.offered, inspector::DefaultPicturePath());
+    QTRY_VERIFY(QFile::exists(path));
+    QVERIFY(boxes.seen.isEmpty());
+
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage saved = reader.read();
+    QCOMPARE(saved.size(), QSize(440, 440));
+    QVERIFY(!saved.hasAlphaChannel());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             frame.convertToFormat(QImage::Format_RGB32));
+    // Only that file: the temporary one it was written through is gone.
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), QStringList{"saved.png"});
+    QVERIFY(QFile::remove(path));
+}
+
+void PictureSaveTest::cancellingWritesNothing() {
+    FileDialogAnswerer cancel;
+    ErrorBoxWatcher boxes;
+    Inspector().saveAction()->trigger();
+    view_->DrawFrame();
+    QTRY_COMPARE(cancel.answered, 1);
+    QTest::qWait(50);
+    QVERIFY(boxes.seen.isEmpty());
+    QVERIFY(QDir(folder_.path()).entryList(QDir::Files).isEmpty());
+}
+
+void PictureSaveTest::failedSaveLeavesNoFileAndSaysWhy() {
+    // The folder chosen in the dialog is gone by the time the picture is written.
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("vanishing")));
+    const QString path = folder_.filePath(QStringLiteral("vanishing/brumalis.png"));
+    const view::FogState fog = I::fog(*view_->form);
+    const view::FogState applied = Inspector().applied();
+
+    FileDialogAnswerer answer(path);
+    answer.afterAnswer = [this] {
+        QDir(folder_.filePath(QStringLiteral("vanishing"))).removeRecursively();
+    };
+    ErrorBoxWatcher boxes;
+    Inspector().saveAction()->trigger();
+    view_->DrawFrame();
+    QTRY_COMPARE(answer.answered, 1);
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].caption, QStringLiteral("Bild speichern"));
+    QVERIFY2(boxes.seen[0].text.startsWith(
+                 QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden: ").arg(path)),
+             qPrintable(boxes.seen[0].text));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(folder_.path()).entryList(QDir::Files).isEmpty());
+
+    // Nothing else changed: the same fog, frames going on, no frame watched.
+    QCOMPARE(I::fog(*view_->form).fogEnd, fog.fogEnd);
+    QCOMPARE(Inspector().applied().fogMode, applied.fogMode);
+    QCOMPARE(I::frameObserver(*view_->form), nullptr);
+    const int angle = I::angle(*view_->form);
+    view_->DrawFrame();
+    QCOMPARE(I::angle(*view_->form), angle % 360 + 1);
+}
+
+void PictureSaveTest::failedWriteLeavesNothingBehind_data() {
+    QTest::addColumn<QString>("name");
+    // Even the superuser the tests may run as cannot create files in /proc.
+    QTest::newRow("a folder nobody may write to") << QStringLiteral("/proc/brumalis-test.png");
+    QTest::newRow("a folder that does not exist") << QStringLiteral("missing/brumalis.png");
+    QTest::newRow("a file where the folder should be") << QStringLiteral("plain.txt/brumalis.png");
+    QTest::newRow("a folder in place of the file") << QStringLiteral("folder");
+}
+
+void PictureSaveTest::failedWriteLeavesNothingBehind() {
+    QFETCH(QString, name);
+    QFile plain(folder_.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("folder")));
+    const QStringList before =
+        QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    QImage frame(440, 440, QImage::Format_RGB32);
+    frame.fill(Qt::darkCyan);
+    const QString path = name.startsWith('/') ? name : folder_.filePath(name);
+    QVERIFY(!inspector::WritePicture(frame, path).isEmpty());
+    QVERIFY(!QFileInfo(path).isFile());
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             before);
+    QVERIFY(QDir(folder_.filePath(QStringLiteral("folder"))).isEmpty());
+    QVERIFY(plain.remove());
+}
+
+void PictureSaveTest::withoutAViewThereIsNothingToSave() {
+    RecordingSurface surface;
+    TMainForm form(surface);
+    QVERIFY(!I::glReady(form));
+    ErrorBoxWatcher boxes;
+    I::inspector(form).saveAction()->trigger();
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].text,
+             QStringLiteral("Es gibt kein Bild: die OpenGL-Ansicht ist nicht geöffnet."));
+    QCOMPARE(I::frameObserver(form), nullptr);
+}
+
+BRUMALIS_TEST_MAIN(PictureSaveTest)
+#include "picture_save_test.moc"

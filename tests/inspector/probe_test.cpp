@@ -1,0 +1,194 @@
+// The probe under the real pointer: moved by the X server over a cube face and over the
+// background of the program's own frames, it must find the distance the geometry gives, read
+// the colour the frame has, and predict that colour from the face's own colour and the fog.
+
+#include "inspector/fog_curve_window.h"
+#include "inspector/fog_text.h"
+#include "test_main.h"
+#include "view/face_pick.h"
+#include "view/fog_factor.h"
+#include "view_probe.h"
+
+#include <GL/gl.h>
+#include <QAction>
+#include <QCursor>
+#include <QTest>
+#include <memory>
+
+using I = TMainFormInspector;
+
+namespace {
+
+// The cubes turn by one degree a frame: the probe reads the depth of one frame and the colour
+// of the next, so the chosen pixel must show the same face in both and around it.
+constexpr int kFirstAngle = 30;
+
+struct Target {
+    QPoint at; // in the view, top-left origin as the pointer goes
+    std::optional<view::FaceHit> hit;
+};
+
+std::optional<view::FaceHit> Pick(int angle, QPoint at, int side) {
+    return view::PickFace(angle, view::EyeRayThroughPixel(at.x(), side - 1 - at.y(), side, side));
+}
+
+// A pixel of cube `cube` (or of the background for -1) whose neighbourhood shows the same in
+// both frames the probe reads.
+std::optional<Target> FindTarget(int cube, int side) {
+    for (int y = 8; y < side - 8; y += 4) {
+        for (int x = 8; x < side - 8; x += 4) {
+            const QPoint at(x, y);
+            const auto first = Pick(kFirstAngle + 1, at, side);
+            if ((first ? first->cube : -1) != cube)
+                continue;
+            bool steady = true;
+            for (int angle = kFirstAngle + 1; angle <= kFirstAngle + 2 && steady; ++angle)
+                for (int dy = -3; dy <= 3 && steady; dy += 3)
+                    for (int dx = -3; dx <= 3 && steady; dx += 3) {
+                        const auto there = Pick(angle, at + QPoint(dx, dy), side);
+                        steady =
+                            there.has_value() == first.has_value() &&
+                            (!there || (there->cube == first->cube && there->face == first->face));
+                    }
+            if (steady)
+                return Target{at, first};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class ProbeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void probeUnderThePointerExplainsThePixel_data();
+    void probeUnderThePointerExplainsThePixel();
+    void pointerLeavingTheViewStopsTheReadBack();
+
+private:
+    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+
+    std::unique_ptr<TestView> view_;
+    int worst_ = 0;
+};
+
+void ProbeTest::initTestCase() {
+    view_ = std::make_unique<TestView>();
+    QVERIFY2(view_->Open(), "no OpenGL context on this display");
+    Inspector().curveAction()->trigger();
+    QVERIFY(Inspector().curveWindow() != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+}
+
+void ProbeTest::cleanupTestCase() {
+    qInfo("largest channel difference between the frame and the prediction: %d", worst_);
+    view_.reset();
+}
+
+void ProbeTest::probeUnderThePointerExplainsThePixel_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<float>("density");
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("end");
+    QTest::addColumn<uint>("fogColour");
+    QTest::addColumn<int>("cube");
+
+    const uint grey = platform::RGB(0x80, 0x80, 0x80);
+    const uint teal = platform::RGB(0x20, 0x90, 0xA0);
+    struct Fog {
+        const char* name;
+        int mode;
+        float density, start, end;
+        uint colour;
+    };
+    const Fog fogs[] = {
+        {"default", GL_EXP2, 0.35f, 0, 10, platform::clBlack},
+        {"linear 0 to 20 in grey", GL_LINEAR, 0.35f, 0, 20, grey},
+        {"exp 0.08 in teal", GL_EXP, 0.08f, 0, 10, teal},
+        {"linear start = end = 10", GL_LINEAR, 0.35f, 10, 10, platform::clWhite},
+    };
+    // The second and third cube of the left row, the second of the right, and none.
+    for (const Fog& fog : fogs)
+        for (const int cube : {1, 2, 8, -1})
+            QTest::addRow("%s, %s %d", fog.name, cube < 0 ? "background" : "cube", cube)
+                << fog.mode << fog.density << fog.start << fog.end << fog.colour << cube;
+}
+
+void ProbeTest::probeUnderThePointerExplainsThePixel() {
+    QFETCH(int, mode);
+    QFETCH(float, density);
+    QFETCH(float, start);
+    QFETCH(float, end);
+    QFETCH(uint, fogColour);
+    QFETCH(int, cube);
+    TMainForm& form = *view_->form;
+    const view::FogState fog{mode, density, start, end, view::FogColorOf(fogColour)};
+    view_->SetFog(fog);
+    const int side = view_->Side();
+    QCOMPARE(form.Screen->devicePixelRatioF(), 1.0);
+    const std::optional<Target> target = FindTarget(cube, side);
+    QVERIFY2(target, "no steady pixel of that cube");
+
+    QTest::mouseMove(form.Screen, target->at);
+    QTRY_COMPARE(QCursor::pos(), form.Screen->mapToGlobal(target->at));
+    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    inspector::FogCurveWindow* window = Inspector().curveWindow();
+    // Two frames make one sample: the depth of the first, the colour of the second.
+    I::angle(form) = kFirstAngle;
+    view_->DrawFrame();
+    view_->DrawFrame();
+    QVERIFY(window->probe().has_value());
+    const view::ProbeSample sample = *window->probe();
+    const probe::Rgb inFrame = probe::PixelAt(view_->lastFrame, target->at.x(), target->at.y());
+    QCOMPARE((view::Bytes{inFrame.red, inFrame.green, inFrame.blue}), sample.read);
+
+    if (!target->hit) {
+        QVERIFY(!sample.eyeDistance);
+        QVERIFY(!sample.hit);
+        QVERIFY(window->probeText().startsWith(QStringLiteral("Zeiger: Hintergrund")));
+        const probe::Rgb fogBytes = probe::ToBytes(fog.fogColor);
+        QCOMPARE(sample.read, (view::Bytes{fogBytes.red, fogBytes.green, fogBytes.blue}));
+        QCOMPARE(sample.predicted, sample.read);
+        return;
+    }
+    QVERIFY(sample.eyeDistance);
+    QVERIFY(sample.hit);
+    QCOMPARE(sample.hit->cube, target->hit->cube);
+    QCOMPARE(sample.hit->face, target->hit->face);
+    // The depth came from the first frame, whose geometry is known exactly.
+    const auto depthFrameHit = Pick(kFirstAngle + 1, target->at, side);
+    QVERIFY(std::abs(*sample.eyeDistance - depthFrameHit->eyeDistance) < 1e-3);
+    QCOMPARE(sample.f, view::FogFactor(fog, *sample.eyeDistance));
+    for (std::size_t c = 0; c < 3; ++c) {
+        const int difference = std::abs(sample.read[c] - sample.predicted[c]);
+        worst_ = std::max(worst_, difference);
+        QVERIFY2(difference <= 2, qPrintable(QStringLiteral("read %1, predicted %2")
+                                                 .arg(inspector::BytesText(sample.read),
+                                                      inspector::BytesText(sample.predicted))));
+    }
+    QVERIFY2(window->probeText().contains(QStringLiteral("z = %1, f = %2")
+                                              .arg(inspector::RoundedText(*sample.eyeDistance, 2),
+                                                   inspector::RoundedText(sample.f, 3))),
+             qPrintable(window->probeText()));
+}
+
+void ProbeTest::pointerLeavingTheViewStopsTheReadBack() {
+    TMainForm& form = *view_->form;
+    QTest::mouseMove(form.Screen, QPoint(220, 220));
+    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    QTest::mouseMove(form.DensityBox, QPoint(100, 10));
+    QTRY_COMPARE(I::frameObserver(form), nullptr);
+    QCOMPARE(Inspector().curveWindow()->probeText(),
+             QStringLiteral("Zeiger: nicht über der Ansicht"));
+    QVERIFY(!Inspector().curveWindow()->probe().has_value());
+    const int reads = Inspector().probeReads();
+    view_->DrawFrame();
+    QCOMPARE(Inspector().probeReads(), reads);
+}
+
+BRUMALIS_TEST_MAIN(ProbeTest)
+#include "probe_test.moc"

@@ -1,0 +1,135 @@
+// The numbers behind the fog curve window: where a surface vanishes, the samples, the cubes'
+// distances, and the fog set-up written as C.
+
+#include "view/fog_commands.h"
+#include "view/fog_curve.h"
+#include "view/fog_factor.h"
+#include "view/projection.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct Vanishing {
+    const char* name;
+    view::FogState fog;
+    std::optional<double> from;
+};
+
+// Each distance follows from the mode's equation by hand: e^-(d z) = 1/255 at z = ln 255 / d.
+const double kLn255 = std::log(255.0);
+const Vanishing kVanishing[] = {
+    {"exp2 default", {GL_EXP2, 0.35f, 0, 10, {}}, std::sqrt(kLn255) / 0.35f},
+    {"exp 0.35", {GL_EXP, 0.35f, 0, 10, {}}, kLn255 / 0.35f},
+    {"exp density 1", {GL_EXP, 1.0f, 0, 10, {}}, kLn255},
+    {"exp 0.05 still shows at the far plane", {GL_EXP, 0.05f, 0, 10, {}}, std::nullopt},
+    {"density 0 never fogs", {GL_EXP2, 0.0f, 0, 10, {}}, std::nullopt},
+    {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, {}}, 10.0 - 10.0 / 255.0},
+    {"linear 0 to 200 ends beyond the far plane", {GL_LINEAR, 0.35f, 0, 200, {}}, std::nullopt},
+    {"linear start beyond end grows clearer", {GL_LINEAR, 0.35f, 20, 10, {}}, std::nullopt},
+    {"linear from 0 to a negative end is clear", {GL_LINEAR, 0.35f, 0, -10, {}}, std::nullopt},
+    {"linear both negative, start nearer", {GL_LINEAR, 0.35f, -20, -10, {}}, 0.0},
+    {"linear both negative, end nearer, is clear", {GL_LINEAR, 0.35f, -10, -20, {}}, std::nullopt},
+    // Mesa's ramp for start = end: all fog up to the end, clear one unit beyond.
+    {"linear start = end clears beyond the end", {GL_LINEAR, 0.35f, 10, 10, {}}, std::nullopt},
+    {"linear start = end beyond the far plane", {GL_LINEAR, 0.35f, 150, 150, {}}, 0.0},
+};
+
+class InvisibleFrom : public testing::TestWithParam<Vanishing> {};
+
+TEST_P(InvisibleFrom, IsWhereTheFactorDropsBelowOneStepForGood) {
+    const Vanishing& c = GetParam();
+    const std::optional<double> got = view::InvisibleFrom(c.fog);
+    ASSERT_EQ(got.has_value(), c.from.has_value());
+    if (!got)
+        return;
+    EXPECT_NEAR(*got, *c.from, 1e-4);
+    for (double z = *got + 1e-3; z <= view::kFarDistance; z += 0.37)
+        EXPECT_LT(view::FogFactor(c.fog, z), view::kInvisibleFactor) << "at " << z;
+    if (*got > 0.0) {
+        EXPECT_GE(view::FogFactor(c.fog, *got - 1e-3), view::kInvisibleFactor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InvisibleFrom, testing::ValuesIn(kVanishing), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+});
+
+TEST(FogCurve, SamplesRunFromEndToEndWithTheFactorAtEach) {
+    const view::FogState fog{GL_LINEAR, 0.35f, 0, 10, {}};
+    const auto points = view::SampleFogCurve(fog, 0.0, 100.0, 1001);
+    ASSERT_EQ(points.size(), 1001u);
+    EXPECT_EQ(points.front().z, 0.0);
+    EXPECT_EQ(points.back().z, 100.0);
+    EXPECT_DOUBLE_EQ(points[50].z, 5.0);
+    EXPECT_DOUBLE_EQ(points[50].f, 0.5);
+    EXPECT_EQ(points.back().f, 0.0);
+}
+
+TEST(FogCurve, CubesStandThreeToThirtyThreeAlongTheViewAxis) {
+    const std::array<double, 7> want = {3, 8, 13, 18, 23, 28, 33};
+    EXPECT_EQ(view::CubeDistances(), want);
+}
+
+TEST(Projection, DepthZeroIsTheNearPlaneAndOneTheBackground) {
+    EXPECT_DOUBLE_EQ(*view::EyeDistanceOfDepth(0.0), 1.0);
+    EXPECT_NEAR(*view::EyeDistanceOfDepth(1.0 - 1e-9), 100.0, 1e-3);
+    EXPECT_FALSE(view::EyeDistanceOfDepth(1.0));
+    // A ray through the top-right pixel leans almost 45 degrees both ways.
+    const view::EyeVector corner = view::EyeRayThroughPixel(439, 439, 440, 440);
+    EXPECT_NEAR(corner.x, 1.0, 0.01);
+    EXPECT_NEAR(corner.y, 1.0, 0.01);
+    EXPECT_EQ(corner.z, -1.0);
+}
+
+struct Literal {
+    float value;
+    const char* text;
+};
+
+class FloatLiteral : public testing::TestWithParam<Literal> {};
+
+TEST_P(FloatLiteral, IsValidCAndReadsBackAsTheSameFloat) {
+    const std::string text = view::FloatLiteral(GetParam().value);
+    EXPECT_EQ(text, GetParam().text);
+    if (std::isfinite(GetParam().value)) {
+        ASSERT_EQ(text.back(), 'f');
+        char* end = nullptr;
+        const float back = std::strtof(text.c_str(), &end);
+        EXPECT_EQ(std::string(end), "f");
+        EXPECT_EQ(back, GetParam().value);
+        EXPECT_EQ(std::signbit(back), std::signbit(GetParam().value));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FloatLiteral,
+                         testing::Values(Literal{0.35f, "0.35f"}, Literal{10.0f, "10.0f"},
+                                         Literal{0.0f, "0.0f"}, Literal{-0.0f, "-0.0f"},
+                                         Literal{-2.5f, "-2.5f"}, Literal{51.0f / 255.0f, "0.2f"},
+                                         Literal{1.0f / 3.0f, "0.33333334f"},
+                                         Literal{1e-5f, "1e-05f"}, Literal{3e20f, "3e+20f"},
+                                         Literal{1234567.0f, "1234567.0f"},
+                                         Literal{HUGE_VALF, "INFINITY"},
+                                         Literal{-HUGE_VALF, "-INFINITY"}));
+
+TEST(FogCommands, NameEveryValueOnceInTheOrderALearnerTypesThem) {
+    const view::FogState fog{GL_LINEAR, 0.35f, -2.5f, 10.0f, {0.2f, 0.4f, 1.0f, 0.0f}};
+    EXPECT_EQ(view::FogCommands(fog), "glEnable(GL_FOG);\n"
+                                      "glFogi(GL_FOG_MODE, GL_LINEAR);\n"
+                                      "glFogf(GL_FOG_START, -2.5f);\n"
+                                      "glFogf(GL_FOG_END, 10.0f);\n"
+                                      "glFogf(GL_FOG_DENSITY, 0.35f);\n"
+                                      "{\n"
+                                      "    GLfloat fogColor[4] = {0.2f, 0.4f, 1.0f, 0.0f};\n"
+                                      "    glFogfv(GL_FOG_COLOR, fogColor);\n"
+                                      "}\n");
+}
+
+} // namespace
