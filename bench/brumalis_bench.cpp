@@ -13,11 +13,13 @@
 
 #include "glx_loop.h"
 #include "inspector.h"
+#include "inspector/inspector.h"
 #include "main.h"
 #include "platform/application.h"
 #include "platform/forwarding_gl_surface.h"
 #include "process_clock.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
 #include <chrono>
@@ -50,13 +52,17 @@ public:
 struct Options {
     double seconds = 5.0;
     int rounds = 20;
+    // The fog curve window open, with the pointer on a cube so the probe reads every frame.
+    bool curve = false;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--seconds" || arg == "--rounds") && i + 1 < argc) {
+        if (arg == "--curve") {
+            options.curve = true;
+        } else if ((arg == "--seconds" || arg == "--rounds") && i + 1 < argc) {
             char* end = nullptr;
             const double value = std::strtod(argv[++i], &end);
             if (*end != '\0' || !(value > 0))
@@ -137,9 +143,10 @@ constexpr double kWarmUpSeconds = 0.5;
 int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options || options->rounds < 1) {
-        std::fprintf(stderr, "usage: brumalis-bench [--seconds S] [--rounds N]\n"
+        std::fprintf(stderr, "usage: brumalis-bench [--seconds S] [--rounds N] [--curve]\n"
                              "  S seconds in all for each loop (default 5), split into N\n"
-                             "  alternating rounds (default 20)\n");
+                             "  alternating rounds (default 20); --curve opens the fog curve\n"
+                             "  window with the pointer on a cube\n");
         return 2;
     }
     int qtArgc = 1;
@@ -154,6 +161,18 @@ int main(int argc, char** argv) {
     if (!TMainFormInspector::glReady(form)) {
         std::fprintf(stderr, "brumalis-bench: the OpenGL view did not open\n");
         return 1;
+    }
+
+    if (options->curve) {
+        TMainFormInspector::inspector(form).curveAction()->trigger();
+        // The second cube of the left row stands at (110, 220) in the view.
+        QCursor::setPos(form.Screen->mapToGlobal(QPoint(110, 220)));
+        loops.RunTheApplication(kWarmUpSeconds);
+        if (TMainFormInspector::frameObserver(form) == nullptr) {
+            std::fprintf(stderr, "brumalis-bench: the probe is not reading\n");
+            return 1;
+        }
+        std::printf("curve_window open, probe reading\n");
     }
 
     // Started once the program's own start-up is over, so the two do not share the machine.

@@ -3,45 +3,42 @@
 // Answers the file dialogs a test provokes, from inside their own event loop: with a name
 // to save under, or by cancelling.
 
-#include <QApplication>
+#include "modal_answerer.h"
+
 #include <QFileDialog>
 #include <QString>
-#include <QTimer>
 #include <functional>
 
 class FileDialogAnswerer {
 public:
     // An empty name cancels.
-    explicit FileDialogAnswerer(QString name = {}) : name_(std::move(name)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start(10);
-    }
+    explicit FileDialogAnswerer(QString name = {})
+        : name_(std::move(name)), answerer_([this](QWidget& dialog) { return Answer(dialog); }) {}
 
     // Runs once the dialog has taken the name, before the program writes anything.
     std::function<void()> afterAnswer;
     int answered = 0;
-    QString directory; // where the last dialog opened
-    QString offered;   // the name it offered
+    QString offered; // the name the last dialog offered
 
 private:
-    void Poll() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
+    bool Answer(QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        if (dialog == nullptr)
+            return false;
         ++answered;
-        directory = dialog->directory().absolutePath();
         offered = dialog->selectedFiles().value(0);
         if (name_.isEmpty()) {
             dialog->reject();
-            return;
+            return true;
         }
         dialog->selectFile(name_);
         // As the Save button does; accept() is not public.
         QMetaObject::invokeMethod(dialog, "accept");
         if (afterAnswer)
             afterAnswer();
+        return true;
     }
 
     QString name_;
-    QTimer timer_;
+    ModalAnswerer answerer_;
 };

@@ -7,6 +7,7 @@
 #include "file_dialog_answerer.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/placement.h"
+#include "mouse_input.h"
 #include "test_main.h"
 #include "view/fog_commands.h"
 #include "view_probe.h"
@@ -243,7 +244,7 @@ void InspectorTest::curvesAreRedrawnForEachApplyFogAndNothingElse() {
     QCOMPARE(window->redraws(), redraws + 1);
     QCOMPARE(I::fog(form).fogMode, GL_LINEAR);
     // A spinner click applies the fog twice: inside the edit's handler and after it.
-    QTest::mouseClick(form.udFogEnd, Qt::LeftButton, {}, QPoint(12, 3));
+    mouse_input::Click(form.udFogEnd, QPoint(form.udFogEnd->width() / 2, 3));
     QTRY_COMPARE(window->redraws(), redraws + 3);
     QCOMPARE(Inspector().applied().fogEnd, I::fog(form).fogEnd);
 
