@@ -1,9 +1,9 @@
 // "Bild speichern …": the next frame, as the file dialog names it, written all or nothing; a
 // write that fails leaves no file and says why in a box, and changes nothing else.
 
-#include "modal_answerer.h"
 #include "file_dialog_answerer.h"
 #include "inspector/picture_file.h"
+#include "modal_answerer.h"
 #include "recording_surface.h"
 #include "test_main.h"
 #include "view_probe.h"
