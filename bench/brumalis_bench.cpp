@@ -18,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/forwarding_gl_surface.h"
 #include "process_clock.h"
+#include "round_timer.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -34,17 +35,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The real surface, counting swaps and noting when the first frame was shown.
+// The real surface, timing the frames of the round under way and noting when the first
+// frame was shown.
 class CountingSurface final : public platform::ForwardingGlSurface {
 public:
-    long frames = 0;
+    bench::RoundTimer round;
     std::optional<double> firstFrameMs;
 
     bool SwapBuffers(platform::HDC dc) override {
         const bool swapped = ForwardingGlSurface::SwapBuffers(dc);
         if (!firstFrameMs)
             firstFrameMs = bench::MillisecondsSinceProcessStart();
-        ++frames;
+        round.FrameShown();
         return swapped;
     }
 };
@@ -87,9 +89,9 @@ struct LoopTotal {
     long frames = 0;
     double seconds = 0;
 
-    void Add(long roundFrames, double roundSeconds) {
-        frames += roundFrames;
-        seconds += roundSeconds;
+    void Add(const bench::LoopRound& round) {
+        frames += round.frames;
+        seconds += round.seconds;
     }
     double fps() const { return frames / seconds; }
 };
@@ -102,29 +104,28 @@ public:
 
     // (a) The program as it runs: its loop, its idle turns, its event processing.
     void RunTheApplication(double seconds, LoopTotal* total = nullptr) {
-        const long before = surface_.frames;
-        const Clock::time_point start = Clock::now();
+        surface_.round.Start();
         QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app_,
                            [this] { app_.Terminate(); });
         app_.Run(&form_);
         if (total != nullptr)
-            total->Add(surface_.frames - before, SecondsSince(start));
+            total->Add(surface_.round.Result());
     }
 
     // (b) The same frames with nothing else in between.
     void RunTheBareLoop(double seconds, LoopTotal& total) {
-        const long before = surface_.frames;
+        surface_.round.Start();
         const Clock::time_point start = Clock::now();
         while (SecondsSince(start) < seconds)
             TMainFormInspector::DrawScene(form_);
-        total.Add(surface_.frames - before, SecondsSince(start));
+        total.Add(surface_.round.Result());
     }
 
     // (c) The toolkit-free program; false when it has gone.
     static bool RunTheGlxProgram(bench::GlxLoop& glx, double seconds, LoopTotal* total = nullptr) {
         const std::optional<bench::LoopRound> round = glx.Run(seconds);
         if (round && total != nullptr)
-            total->Add(round->frames, round->seconds);
+            total->Add(*round);
         return round.has_value();
     }
 

@@ -4,17 +4,14 @@
 // of its own, since Xlib does not belong beside the toolkit's own connection. It draws only
 // while asked, so it takes its turn in the same rounds as the other two loops.
 
+#include "round_timer.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
 
 namespace bench {
-
-struct LoopRound {
-    long frames = 0;
-    double seconds = 0;
-};
 
 class GlxLoop {
 public:

@@ -2,11 +2,12 @@
 // bar for the program's own frame rate and start-up. brumalis-bench starts it and drives it
 // over its standard input and output, one line each way:
 //   at start                  -> "first_frame_ms T" (process start to the first swapped frame)
-//   "run S" (draw for S s)    -> "frames N seconds E"
+//   "run S" (draw for S s)    -> "frames N seconds E" (timed as RoundTimer times it)
 //   "quit" or end of input       (closes the window and exits)
 // A set-up failure answers "error TEXT" and exits with 1.
 
 #include "process_clock.h"
+#include "round_timer.h"
 #include "view/cube_scene.h"
 #include "view/fog_state.h"
 
@@ -20,8 +21,6 @@
 #include <string>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The program's render panel is 440 x 440.
 constexpr int kSide = 440;
@@ -105,6 +104,18 @@ class FrameLoop {
 public:
     explicit FrameLoop(GlxWindow& w) : w_(w) {}
 
+    bench::LoopRound Run(double seconds) {
+        bench::RoundTimer timer;
+        timer.Start();
+        const auto start = bench::RoundTimer::Clock::now();
+        while (std::chrono::duration<double>(bench::RoundTimer::Clock::now() - start).count() <
+               seconds) {
+            DrawFrame();
+            timer.FrameShown();
+        }
+        return timer.Result();
+    }
+
     void DrawFrame() {
         while (XPending(w_.display) > 0) {
             XEvent event;
@@ -113,15 +124,11 @@ public:
         angle_ = view::NextAngle(angle_);
         view::DrawCubes(angle_, view::kDefaultFog.fogColor);
         glXSwapBuffers(w_.display, w_.window);
-        ++frames_;
     }
-
-    long frames() const { return frames_; }
 
 private:
     GlxWindow& w_;
     std::int32_t angle_ = 0;
-    long frames_ = 0;
 };
 
 } // namespace
@@ -141,14 +148,8 @@ int main() {
     double seconds = 0;
     while (std::fgets(line, sizeof line, stdin) != nullptr &&
            std::sscanf(line, "run %lf", &seconds) == 1) {
-        const long before = loop.frames();
-        const Clock::time_point start = Clock::now();
-        double elapsed = 0;
-        while (elapsed < seconds) {
-            loop.DrawFrame();
-            elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        }
-        std::printf("frames %ld seconds %.6f\n", loop.frames() - before, elapsed);
+        const bench::LoopRound round = loop.Run(seconds);
+        std::printf("frames %ld seconds %.6f\n", round.frames, round.seconds);
         std::fflush(stdout);
     }
     Close(w);
