@@ -1,5 +1,7 @@
 #include "platform/qt_gl_surface.h"
 
+#include "platform/own_glx_context.h"
+
 #include <GL/gl.h>
 #include <QExposeEvent>
 #include <QOpenGLContext>
@@ -33,8 +35,20 @@ private:
 } // namespace
 
 struct RenderContext {
-    QOpenGLContext context;
+    // On X11 a context on a connection of its own (see own_glx_context.h); elsewhere, or
+    // where that cannot be had, an ordinary one.
+    std::unique_ptr<OwnGlxContext> own;
+    std::unique_ptr<QOpenGLContext> ordinary;
+    QOpenGLContext* context = nullptr;
     DeviceContext* boundTo = nullptr;
+
+    static std::unique_ptr<RenderContext> Ordinary(const QSurfaceFormat& format) {
+        auto rc = std::make_unique<RenderContext>();
+        rc->ordinary = std::make_unique<QOpenGLContext>();
+        rc->ordinary->setFormat(format);
+        rc->context = rc->ordinary.get();
+        return rc;
+    }
 };
 
 struct DeviceContext {
@@ -120,10 +134,9 @@ int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request)
         return Fail(EINVAL);
     // The closest format is whatever a context made for the request turns out to have;
     // where the windowing system has no OpenGL at all, no context can be made.
-    auto probe = std::make_unique<RenderContext>();
-    probe->context.setFormat(FormatFor(*request));
-    if (!probe->context.create() || !IsDesktopCompatibility(probe->context) ||
-        ColorBits(probe->context.format()) < 24)
+    auto probe = RenderContext::Ordinary(FormatFor(*request));
+    if (!probe->context->create() || !IsDesktopCompatibility(*probe->context) ||
+        ColorBits(probe->context->format()) < 24)
         return Fail(0);
     dc->chosenFormat = FormatFor(*request);
     dc->chosenIndex = kWindowFormatIndex;
@@ -160,12 +173,20 @@ HGLRC QtGlSurface::wglCreateContext(HDC dc) {
         Fail(EINVAL);
         return nullptr;
     }
+    if (std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(*dc->window)) {
+        if (IsDesktopCompatibility(own->context())) {
+            dc->spare.reset();
+            auto rc = std::make_unique<RenderContext>();
+            rc->context = &own->context();
+            rc->own = std::move(own);
+            return rc.release();
+        }
+    }
     // The window was made for the format the spare was made for.
     if (dc->spare != nullptr)
         return dc->spare.release();
-    auto rc = std::make_unique<RenderContext>();
-    rc->context.setFormat(dc->window->requestedFormat());
-    if (!rc->context.create() || !IsDesktopCompatibility(rc->context)) {
+    auto rc = RenderContext::Ordinary(dc->window->requestedFormat());
+    if (!rc->context->create() || !IsDesktopCompatibility(*rc->context)) {
         Fail(0);
         return nullptr;
     }
@@ -182,7 +203,7 @@ bool QtGlSurface::wglMakeCurrent(HDC dc, HGLRC rc) {
     }
     if (dc == nullptr || dc->window == nullptr)
         return Fail(EINVAL);
-    if (!rc->context.makeCurrent(dc->window))
+    if (!rc->context->makeCurrent(dc->window))
         return Fail(0);
     if (rc->boundTo != nullptr && rc->boundTo != dc)
         rc->boundTo->current = nullptr;
@@ -194,8 +215,8 @@ bool QtGlSurface::wglMakeCurrent(HDC dc, HGLRC rc) {
 bool QtGlSurface::wglDeleteContext(HGLRC rc) {
     if (rc == nullptr)
         return Fail(EINVAL);
-    if (QOpenGLContext::currentContext() == &rc->context)
-        rc->context.doneCurrent();
+    if (QOpenGLContext::currentContext() == rc->context)
+        rc->context->doneCurrent();
     if (rc->boundTo != nullptr && rc->boundTo->current == rc)
         rc->boundTo->current = nullptr;
     delete rc;
@@ -208,8 +229,8 @@ int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
         return 0;
     }
     if (dc->current != nullptr) {
-        if (QOpenGLContext::currentContext() == &dc->current->context)
-            dc->current->context.doneCurrent();
+        if (QOpenGLContext::currentContext() == dc->current->context)
+            dc->current->context->doneCurrent();
         dc->current->boundTo = nullptr;
     }
     // The container owns the native window; without one, nothing was embedded yet.
@@ -221,10 +242,13 @@ int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
 bool QtGlSurface::SwapBuffers(HDC dc) {
     if (dc == nullptr || dc->current == nullptr)
         return Fail(EINVAL);
-    QOpenGLContext& context = dc->current->context;
+    QOpenGLContext& context = *dc->current->context;
     if (context.format().alphaBufferSize() > 0 && QOpenGLContext::currentContext() == &context)
         MakeBackBufferOpaque();
-    context.swapBuffers(dc->window);
+    if (dc->current->own != nullptr)
+        dc->current->own->SwapBuffers(*dc->window);
+    else
+        context.swapBuffers(dc->window);
     return true;
 }
 

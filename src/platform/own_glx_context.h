@@ -1,0 +1,45 @@
+#pragma once
+
+// On X11, the view's rendering context lives on an X connection of its own.
+//
+// Mesa's software renderer asks the X server two questions on every frame (the window's size,
+// and a sync after it has copied the picture in), and waits for the answers. On the toolkit's
+// connection those answers are read by the toolkit's event thread and handed on to the GUI
+// thread, one thread switch more per answer than a program of its own would need; on a busy
+// machine that costs a few hundredths of the frame rate. On a connection nobody else reads,
+// the GUI thread reads the answers itself.
+//
+// The context is still a QOpenGLContext (it is handed to the toolkit, which makes it current
+// as it does any other); only the swap goes to the own connection, where the renderer keeps
+// the window's drawing state.
+
+#include <memory>
+
+class QOpenGLContext;
+class QWindow;
+
+namespace platform {
+
+class OwnGlxContext {
+public:
+    // A desktop context for `window` on a connection of its own; null where the platform is
+    // not X11 with GLX, or where any step fails, so the caller can make an ordinary one.
+    static std::unique_ptr<OwnGlxContext> Create(const QWindow& window);
+    ~OwnGlxContext();
+
+    OwnGlxContext(const OwnGlxContext&) = delete;
+    OwnGlxContext& operator=(const OwnGlxContext&) = delete;
+
+    QOpenGLContext& context() { return *context_; }
+    void SwapBuffers(const QWindow& window);
+
+private:
+    struct Connection;
+    explicit OwnGlxContext(std::unique_ptr<Connection> connection);
+
+    std::unique_ptr<Connection> connection_;
+    // Declared after the connection, so that it is gone before the connection closes.
+    std::unique_ptr<QOpenGLContext> context_;
+};
+
+} // namespace platform
