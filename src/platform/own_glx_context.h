@@ -16,15 +16,20 @@
 #include <memory>
 
 class QOpenGLContext;
+class QSurfaceFormat;
 class QWindow;
 
 namespace platform {
 
 class OwnGlxContext {
 public:
-    // A desktop context for `window` on a connection of its own; null where the platform is
+    // A desktop context for `format` on a connection of its own; null where the platform is
     // not X11 with GLX, or where any step fails, so the caller can make an ordinary one.
-    static std::unique_ptr<OwnGlxContext> Create(const QWindow& window);
+    static std::unique_ptr<OwnGlxContext> Create(const QSurfaceFormat& format);
+    // `own` itself when `window` was made with the visual of its configuration, else a context
+    // for the window's visual on the same connection; null where none can be made.
+    static std::unique_ptr<OwnGlxContext> FitTo(std::unique_ptr<OwnGlxContext> own,
+                                                const QWindow& window);
     ~OwnGlxContext();
 
     OwnGlxContext(const OwnGlxContext&) = delete;
@@ -36,6 +41,7 @@ public:
 private:
     struct Connection;
     explicit OwnGlxContext(std::unique_ptr<Connection> connection);
+    bool Adopt();
 
     std::unique_ptr<Connection> connection_;
     // Declared after the connection, so that it is gone before the connection closes.

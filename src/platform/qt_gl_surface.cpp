@@ -94,6 +94,17 @@ bool IsDesktopCompatibility(const QOpenGLContext& context) {
     return !context.isOpenGLES() && context.format().profile() != QSurfaceFormat::CoreProfile;
 }
 
+// Null off X11, or where a context cannot be had that way.
+std::unique_ptr<RenderContext> OnOwnConnection(const QSurfaceFormat& format) {
+    std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(format);
+    if (own == nullptr || !IsDesktopCompatibility(own->context()))
+        return nullptr;
+    auto rc = std::make_unique<RenderContext>();
+    rc->context = &own->context();
+    rc->own = std::move(own);
+    return rc;
+}
+
 // The request asks for no alpha bits, yet some platforms give the window some anyway (Qt's
 // Wayland plugin asks for eight to draw its window decorations) and a compositor then shows
 // whatever alpha the frame left, often the 0 a clear writes, as a hole. Set the back buffer's
@@ -134,10 +145,13 @@ int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request)
         return Fail(EINVAL);
     // The closest format is whatever a context made for the request turns out to have;
     // where the windowing system has no OpenGL at all, no context can be made.
-    auto probe = RenderContext::Ordinary(FormatFor(*request));
-    if (!probe->context->create() || !IsDesktopCompatibility(*probe->context) ||
-        ColorBits(probe->context->format()) < 24)
-        return Fail(0);
+    auto probe = OnOwnConnection(FormatFor(*request));
+    if (probe == nullptr || ColorBits(probe->context->format()) < 24) {
+        probe = RenderContext::Ordinary(FormatFor(*request));
+        if (!probe->context->create() || !IsDesktopCompatibility(*probe->context) ||
+            ColorBits(probe->context->format()) < 24)
+            return Fail(0);
+    }
     dc->chosenFormat = FormatFor(*request);
     dc->chosenIndex = kWindowFormatIndex;
     dc->spare = std::move(probe);
@@ -173,16 +187,16 @@ HGLRC QtGlSurface::wglCreateContext(HDC dc) {
         Fail(EINVAL);
         return nullptr;
     }
-    if (std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(*dc->window)) {
-        if (IsDesktopCompatibility(own->context())) {
-            dc->spare.reset();
-            auto rc = std::make_unique<RenderContext>();
-            rc->context = &own->context();
-            rc->own = std::move(own);
-            return rc.release();
+    // The window was made for the format the spare was made for; on a connection of its own
+    // the spare may still need the configuration of the very visual the window was given.
+    if (dc->spare != nullptr && dc->spare->own != nullptr) {
+        dc->spare->own = OwnGlxContext::FitTo(std::move(dc->spare->own), *dc->window);
+        if (dc->spare->own != nullptr && IsDesktopCompatibility(dc->spare->own->context())) {
+            dc->spare->context = &dc->spare->own->context();
+            return dc->spare.release();
         }
+        dc->spare.reset();
     }
-    // The window was made for the format the spare was made for.
     if (dc->spare != nullptr)
         return dc->spare.release();
     auto rc = RenderContext::Ordinary(dc->window->requestedFormat());
