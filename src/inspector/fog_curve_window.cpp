@@ -31,6 +31,8 @@ constexpr double kTick = 0.06;
 // Distances typed far outside the view are marked at the edge of what the axis can show.
 constexpr double kAxisLow = -100.0;
 constexpr double kAxisHigh = 200.0;
+// How often the probe's findings are redrawn at most, in milliseconds.
+constexpr int kProbeRefreshMs = 40;
 
 QList<QPointF> Points(const std::vector<view::CurvePoint>& curve) {
     QList<QPointF> points;
@@ -125,6 +127,8 @@ FogCurveWindow::FogCurveWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::To
     markTexts_[2]->setBrush(end_->pen().color());
     markTexts_[3]->setBrush(pointer_->pen().color());
     connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
+    refresh_.setSingleShot(true);
+    connect(&refresh_, &QTimer::timeout, this, [this] { DrawProbe(); });
 
     chartView_ = new QChartView(chart_);
     chartView_->setRenderHint(QPainter::Antialiasing);
@@ -252,6 +256,21 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
 
 void FogCurveWindow::ShowProbe(const std::optional<view::ProbeSample>& sample) {
     probe_ = sample;
+    // The frame loop brings a sample every other frame, hundreds a second; redrawing the plot
+    // for each would cost more frames than the probe itself. The latest one is shown at most
+    // every kProbeRefreshMs, and always in the end.
+    if (shown_.isValid() && shown_.elapsed() < kProbeRefreshMs) {
+        if (!refresh_.isActive())
+            refresh_.start(kProbeRefreshMs - static_cast<int>(shown_.elapsed()));
+        return;
+    }
+    DrawProbe();
+}
+
+void FogCurveWindow::DrawProbe() {
+    refresh_.stop();
+    shown_.start();
+    const std::optional<view::ProbeSample>& sample = probe_;
     const bool onSurface = sample && sample->eyeDistance;
     pointer_->setVisible(onSurface);
     if (onSurface) {

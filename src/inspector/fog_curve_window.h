@@ -7,6 +7,8 @@
 #include "view/fog_probe.h"
 #include "view/fog_state.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -28,7 +30,8 @@ public:
 
     // Redraws every curve and mark for `fog`.
     void ShowFog(const view::FogState& fog);
-    // The probe's latest sample, or none while the pointer is not over the view.
+    // The probe's latest sample, or none while the pointer is not over the view; shown at once
+    // or, while the last one is still fresh, a moment later.
     void ShowProbe(const std::optional<view::ProbeSample>& sample);
 
     // How often the curves were redrawn.
@@ -49,6 +52,7 @@ protected:
 
 private:
     void PlaceLabels();
+    void DrawProbe();
 
     QChart* chart_ = nullptr;
     QChartView* chartView_ = nullptr;
@@ -67,6 +71,8 @@ private:
     QLabel* readSwatch_ = nullptr;
     QLabel* predictedSwatch_ = nullptr;
     std::optional<view::ProbeSample> probe_;
+    QElapsedTimer shown_;
+    QTimer refresh_;
     int redraws_ = 0;
 };
 

@@ -149,7 +149,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     if (!target->hit) {
         QVERIFY(!sample.eyeDistance);
         QVERIFY(!sample.hit);
-        QVERIFY(window->probeText().startsWith(QStringLiteral("Zeiger: Hintergrund")));
+        QTRY_VERIFY(window->probeText().startsWith(QStringLiteral("Zeiger: Hintergrund")));
         const probe::Rgb fogBytes = probe::ToBytes(fog.fogColor);
         QCOMPARE(sample.read, (view::Bytes{fogBytes.red, fogBytes.green, fogBytes.blue}));
         QCOMPARE(sample.predicted, sample.read);
@@ -170,10 +170,11 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
                                                  .arg(inspector::BytesText(sample.read),
                                                       inspector::BytesText(sample.predicted))));
     }
-    QVERIFY2(window->probeText().contains(QStringLiteral("z = %1, f = %2")
-                                              .arg(inspector::RoundedText(*sample.eyeDistance, 2),
-                                                   inspector::RoundedText(sample.f, 3))),
-             qPrintable(window->probeText()));
+    QTRY_VERIFY2(
+        window->probeText().contains(QStringLiteral("z = %1, f = %2")
+                                         .arg(inspector::RoundedText(*sample.eyeDistance, 2),
+                                              inspector::RoundedText(sample.f, 3))),
+        qPrintable(window->probeText()));
 }
 
 void ProbeTest::pointerLeavingTheViewStopsTheReadBack() {
@@ -182,8 +183,8 @@ void ProbeTest::pointerLeavingTheViewStopsTheReadBack() {
     QTRY_COMPARE(I::frameObserver(form), &Inspector());
     QTest::mouseMove(form.DensityBox, QPoint(100, 10));
     QTRY_COMPARE(I::frameObserver(form), nullptr);
-    QCOMPARE(Inspector().curveWindow()->probeText(),
-             QStringLiteral("Zeiger: nicht über der Ansicht"));
+    QTRY_COMPARE(Inspector().curveWindow()->probeText(),
+                 QStringLiteral("Zeiger: nicht über der Ansicht"));
     QVERIFY(!Inspector().curveWindow()->probe().has_value());
     const int reads = Inspector().probeReads();
     view_->DrawFrame();
