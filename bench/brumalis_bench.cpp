@@ -104,7 +104,7 @@ public:
 
     // (a) The program as it runs: its loop, its idle turns, its event processing.
     void RunTheApplication(double seconds, LoopTotal* total = nullptr) {
-        surface_.round.Start();
+        surface_.round.Start(seconds);
         QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app_,
                            [this] { app_.Terminate(); });
         app_.Run(&form_);
@@ -114,7 +114,7 @@ public:
 
     // (b) The same frames with nothing else in between.
     void RunTheBareLoop(double seconds, LoopTotal& total) {
-        surface_.round.Start();
+        surface_.round.Start(seconds);
         const Clock::time_point start = Clock::now();
         while (SecondsSince(start) < seconds)
             TMainFormInspector::DrawScene(form_);
@@ -192,8 +192,15 @@ int main(int argc, char** argv) {
 
     LoopTotal appLoop, bareLoop, glxLoop;
     for (int round = 0; round < options->rounds; ++round) {
-        loops.RunTheApplication(roundSeconds, &appLoop);
-        loops.RunTheBareLoop(roundSeconds, bareLoop);
+        // Whichever of the program's loops runs first after the GLX program draws a few
+        // hundredths slower, for longer than a round's settling, so they take turns at it.
+        if (round % 2 == 0) {
+            loops.RunTheApplication(roundSeconds, &appLoop);
+            loops.RunTheBareLoop(roundSeconds, bareLoop);
+        } else {
+            loops.RunTheBareLoop(roundSeconds, bareLoop);
+            loops.RunTheApplication(roundSeconds, &appLoop);
+        }
         if (glx && !Loops::RunTheGlxProgram(*glx, roundSeconds, &glxLoop)) {
             std::fprintf(stderr, "brumalis-bench: the GLX program stopped answering\n");
             return 1;

@@ -2,7 +2,7 @@
 // bar for the program's own frame rate and start-up. brumalis-bench starts it and drives it
 // over its standard input and output, one line each way:
 //   at start                  -> "first_frame_ms T" (process start to the first swapped frame)
-//   "run S" (draw for S s)    -> "frames N seconds E" (timed as RoundTimer times it)
+//   "run S" (draw for S s)    -> "frames N seconds E", timed as RoundTimer times it
 //   "quit" or end of input       (closes the window and exits)
 // A set-up failure answers "error TEXT" and exits with 1.
 
@@ -106,7 +106,7 @@ public:
 
     bench::LoopRound Run(double seconds) {
         bench::RoundTimer timer;
-        timer.Start();
+        timer.Start(seconds);
         const auto start = bench::RoundTimer::Clock::now();
         while (std::chrono::duration<double>(bench::RoundTimer::Clock::now() - start).count() <
                seconds) {
