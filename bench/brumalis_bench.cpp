@@ -22,6 +22,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -185,6 +186,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "brumalis-bench: the GLX program failed: %s\n", error.c_str());
             return 1;
         }
+        // It sits in the screen's bottom-right corner; a window covered in part has less to
+        // copy on every swap, which would flatter whichever side is covered.
+        const QRect screen = form.screen()->geometry();
+        const QRect glxWindow(screen.right() - 439, screen.bottom() - 439, 440, 440);
+        const QRect panel(form.Screen->mapToGlobal(QPoint(0, 0)), form.Screen->size());
+        if (glxWindow.intersects(panel))
+            std::fprintf(stderr, "brumalis-bench: the screen is too small to keep the GLX "
+                                 "program's window off the render panel; figures are off\n");
     } else {
         std::printf("platform %s is not X11: no GLX program to compare with\n",
                     qPrintable(QGuiApplication::platformName()));
