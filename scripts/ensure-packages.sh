@@ -26,17 +26,18 @@ ensure_packages() {
   fi
 }
 
-# What building and running the program takes (with Qt's own texts in the system's language).
+# What building and running the program takes: Qt with its OpenGL module (Qt Charts needs it),
+# its Wayland platform for Wayland desktops and its own texts in the system's language.
 BRUMALIS_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libgl-dev libglu1-mesa-dev libxkbcommon-dev
-  libgl1-mesa-dri fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev libglu1-mesa-dev libxkbcommon-dev
+  libgl1-mesa-dri qt6-wayland fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 # What the test suite and the benchmark add: GoogleTest, Xlib, a virtual X display with Mesa's
-# software renderer, and a headless Wayland compositor with Qt's Wayland platform.
+# software renderer, and a headless Wayland compositor.
 BRUMALIS_TEST_PACKAGES=(
   googletest libgtest-dev libx11-dev libxtst-dev xvfb xauth x11-utils locales
-  qt6-wayland weston
+  weston
 )
 
 # configure_and_build BUILD_DIR [CMAKE_ARGUMENT...]
