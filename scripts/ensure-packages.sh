@@ -27,17 +27,18 @@ ensure_packages() {
 }
 
 # What building and running the program takes: Qt with its OpenGL module (Qt Charts needs it),
-# its Wayland platform for Wayland desktops and its own texts in the system's language.
+# Xlib for the view's own X connection, Qt's Wayland platform for Wayland desktops, and Qt's
+# own texts in the system's language.
 BRUMALIS_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev libglu1-mesa-dev libxkbcommon-dev
-  libgl1-mesa-dri qt6-wayland fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-wayland qt6-translations-l10n
+  libgl-dev libglu1-mesa-dev libx11-dev libxkbcommon-dev libgl1-mesa-dri
+  fonts-liberation fonts-dejavu-core
 )
-# What the test suite and the benchmark add: GoogleTest, Xlib, a virtual X display with Mesa's
-# software renderer, and a headless Wayland compositor.
+# What the test suite and the benchmark add: GoogleTest, XTest input, a virtual X display with
+# Mesa's software renderer, and a headless Wayland compositor.
 BRUMALIS_TEST_PACKAGES=(
-  googletest libgtest-dev libx11-dev libxtst-dev xvfb xauth x11-utils locales
-  weston
+  googletest libgtest-dev libxtst-dev xvfb xauth x11-utils locales weston
 )
 
 # configure_and_build BUILD_DIR [CMAKE_ARGUMENT...]
