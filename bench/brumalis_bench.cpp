@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +141,13 @@ private:
 // start-up, not loop: they are timed by the first-frame figures and left out of the rates.
 constexpr double kWarmUpSeconds = 0.5;
 
+// A loop that follows another process, or the other loop, draws a few hundredths slower for
+// a while, longer than a round's settling. So every loop follows every other equally often:
+// over each six runs every ordered pair comes once (the last run, Bare, leads to the first),
+// and each loop runs once in every three.
+enum class Loop { App, Bare, Glx };
+constexpr std::array kRotation{Loop::App, Loop::Bare, Loop::Glx, Loop::App, Loop::Glx, Loop::Bare};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -198,21 +206,26 @@ int main(int argc, char** argv) {
         std::printf("platform %s is not X11: no GLX program to compare with\n",
                     qPrintable(QGuiApplication::platformName()));
     }
+    // The program's loop warmed up with the start-up and the GLX program when it started;
+    // the bare loop gets the same, and ends the warm-up as the rotation below expects.
+    LoopTotal unused;
+    loops.RunTheBareLoop(kWarmUpSeconds, unused);
 
     LoopTotal appLoop, bareLoop, glxLoop;
-    for (int round = 0; round < options->rounds; ++round) {
-        // Whichever of the program's loops runs first after the GLX program draws a few
-        // hundredths slower, for longer than a round's settling, so they take turns at it.
-        if (round % 2 == 0) {
+    for (int run = 0; run < 3 * options->rounds; ++run) {
+        switch (kRotation[run % kRotation.size()]) {
+        case Loop::App:
             loops.RunTheApplication(roundSeconds, &appLoop);
+            break;
+        case Loop::Bare:
             loops.RunTheBareLoop(roundSeconds, bareLoop);
-        } else {
-            loops.RunTheBareLoop(roundSeconds, bareLoop);
-            loops.RunTheApplication(roundSeconds, &appLoop);
-        }
-        if (glx && !Loops::RunTheGlxProgram(*glx, roundSeconds, &glxLoop)) {
-            std::fprintf(stderr, "brumalis-bench: the GLX program stopped answering\n");
-            return 1;
+            break;
+        case Loop::Glx:
+            if (glx && !Loops::RunTheGlxProgram(*glx, roundSeconds, &glxLoop)) {
+                std::fprintf(stderr, "brumalis-bench: the GLX program stopped answering\n");
+                return 1;
+            }
+            break;
         }
     }
     const double glxFirstFrameMs = glx ? glx->firstFrameMs() : 0;
