@@ -94,17 +94,24 @@ void Application::BeforeWaiting() {
     if (terminated_ || inIdleTurn_ || QThread::currentThread()->loopLevel() != runLevel_)
         return;
     inIdleTurn_ = true;
+    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
     // The dispatcher may be about to wait with events still queued (window-system events are
     // read after this signal): everything pending goes before the turn.
-    processEvents(QEventLoop::AllEvents);
-    bool done = true;
-    if (!terminated_) {
-        done = Idle();
+    dispatcher->processEvents(QEventLoop::AllEvents);
+    while (!terminated_) {
+        if (Idle() || terminated_)
+            break;
+        // Another turn is wanted at once. When nothing at all came in meanwhile (no event,
+        // no due timer, no wake-up, and exit() and every posted event wake the dispatcher),
+        // the dispatcher would only come back here: run the turn without going round it.
+        if (dispatcher->processEvents(QEventLoop::AllEvents)) {
+            // Something was handled, perhaps a request to leave the loop, which only the
+            // loop itself can see: keep it from sleeping and let it look.
+            dispatcher->wakeUp();
+            break;
+        }
     }
     inIdleTurn_ = false;
-    // Another turn is wanted at once: keep the dispatcher from sleeping.
-    if (!done && !terminated_)
-        QAbstractEventDispatcher::instance()->wakeUp();
 }
 
 bool Application::Idle() {
