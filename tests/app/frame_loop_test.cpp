@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 using I = TMainFormInspector;
 
@@ -27,12 +28,20 @@ QWindow* ShownGlWindow() {
     return found == windows.end() ? nullptr : *found;
 }
 
+// The cubes turn about one axis only, so two frames show the same picture exactly when they
+// stand at the same angle; 360 degrees stands where 0 does.
+bool SamePicture(int angle, int otherAngle) {
+    return angle % 360 == otherAngle % 360;
+}
+
 // What the loop did while the test looked on.
 struct Run {
     bool viewOpened = false;
     bool timedOut = false;
     QImage firstGrab;
     QImage secondGrab;
+    int firstAngle = -1;
+    int secondAngle = -1;
     int framesBetweenGrabs = 0;
     double secondsBetweenGrabs = 0;
     int turnsWhileClosed = -1;
@@ -70,6 +79,28 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
         step.start(ms);
     };
 
+    // The second grab. Frames that came a whole number of turns round (361 angles) show the
+    // first picture again, which says nothing about the loop: then it looks again a little
+    // later, as often as needed within the time the test allows.
+    std::function<void()> secondGrab = [&] {
+        run.secondGrab = GrabFromDisplay(ShownGlWindow()->winId());
+        run.secondAngle = I::angle(*MainForm);
+        if (SamePicture(run.firstAngle, run.secondAngle) && clock.elapsed() < 5000) {
+            after(20, secondGrab);
+            return;
+        }
+        run.framesBetweenGrabs = frames;
+        run.secondsBetweenGrabs = static_cast<double>(clock.elapsed()) / 1000.0;
+        // The view closes as it does when the window closes, but the program runs on.
+        platform::CloseAction action = platform::CloseAction::Free;
+        MainForm->FormClose(MainForm, action);
+        turns = 0;
+        after(300, [&] {
+            run.turnsWhileClosed = turns;
+            closeWindow();
+        });
+    };
+
     // Each step runs inside the program's loop; none of them waits in a loop of its own.
     QTimer::singleShot(0, [&] {
         QVERIFY(MainForm != nullptr);
@@ -92,21 +123,10 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
         run.viewOpened = true;
         after(100, [&] {
             run.firstGrab = GrabFromDisplay(ShownGlWindow()->winId());
+            run.firstAngle = I::angle(*MainForm);
             frames = 0;
             clock.start();
-            after(500, [&] {
-                run.secondGrab = GrabFromDisplay(ShownGlWindow()->winId());
-                run.framesBetweenGrabs = frames;
-                run.secondsBetweenGrabs = static_cast<double>(clock.elapsed()) / 1000.0;
-                // The view closes as it does when the window closes, but the program runs on.
-                platform::CloseAction action = platform::CloseAction::Free;
-                MainForm->FormClose(MainForm, action);
-                turns = 0;
-                after(300, [&] {
-                    run.turnsWhileClosed = turns;
-                    closeWindow();
-                });
-            });
+            after(500, secondGrab);
         });
     });
     connect(&deadline, &QTimer::timeout, [&] {
@@ -132,7 +152,13 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
              qPrintable(QStringLiteral("%1 frames in %2 s of loop time")
                             .arg(run.framesBetweenGrabs)
                             .arg(run.secondsBetweenGrabs)));
-    QVERIFY2(run.secondGrab != run.firstGrab, "the picture on screen did not change");
+    QVERIFY2(!SamePicture(run.firstAngle, run.secondAngle),
+             qPrintable(QStringLiteral("the angle stood at %1 at both grabs").arg(run.firstAngle)));
+    // What was drawn is what the display shows.
+    QVERIFY2(run.secondGrab != run.firstGrab,
+             qPrintable(QStringLiteral("the picture on screen did not change from angle %1 to %2")
+                            .arg(run.firstAngle)
+                            .arg(run.secondAngle)));
     // A loop that spun would take thousands of turns; a sleeping one wakes for the few events
     // that closing the view causes.
     QVERIFY2(run.turnsWhileClosed >= 0 && run.turnsWhileClosed < 20,
