@@ -1,12 +1,12 @@
 #include "platform/own_glx_context.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
-#include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
-#include <QtGui/qopenglcontext_platform.h>
 #include <algorithm>
+#include <cstdlib>
 
 // After the toolkit's headers: Xlib's macros would rename some of their members.
 #include <GL/glx.h>
@@ -17,6 +17,7 @@ namespace platform {
 struct OwnGlxContext::Connection {
     Display* display = nullptr;
     GLXContext context = nullptr;
+    GLXFBConfig config = nullptr;
     // The visual of the context's configuration: the windows it can draw on have it.
     VisualID visual = 0;
 
@@ -26,32 +27,65 @@ struct OwnGlxContext::Connection {
             XCloseDisplay(display);
     }
     void DestroyContext() {
-        if (context != nullptr)
+        if (context != nullptr) {
+            if (glXGetCurrentContext() == context)
+                glXMakeCurrent(display, None, nullptr);
             glXDestroyContext(display, context);
+        }
         context = nullptr;
+        config = nullptr;
         visual = 0;
+    }
+    int Attribute(int attribute) const {
+        int value = 0;
+        if (config == nullptr ||
+            glXGetFBConfigAttrib(display, config, attribute, &value) != Success)
+            return 0;
+        return value;
     }
     bool MakeContext(GLXFBConfig config) {
         if (config == nullptr)
             return false;
+        // A context of the classic kind: desktop OpenGL with the compatibility profile.
         context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
-        int visualId = 0;
-        if (context != nullptr &&
-            glXGetFBConfigAttrib(display, config, GLX_VISUAL_ID, &visualId) == Success)
-            visual = static_cast<VisualID>(visualId);
-        return context != nullptr;
+        if (context == nullptr)
+            return false;
+        this->config = config;
+        visual = static_cast<VisualID>(Attribute(GLX_VISUAL_ID));
+        return true;
     }
 };
 
 namespace {
 
-GLXFBConfig FirstConfig(Display* display, const int* wanted) {
+// The best configuration that fits, preferring one of the screen's default visual: the
+// toolkit makes a window without OpenGL of its own on that visual, and a context of another
+// would have to be made again for it.
+GLXFBConfig BestConfig(Display* display, const int* wanted) {
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), wanted, &count);
-    const GLXFBConfig config = (configs != nullptr && count > 0) ? configs[0] : nullptr;
-    if (configs != nullptr)
-        XFree(configs);
+    if (configs == nullptr)
+        return nullptr;
+    const VisualID screenVisual =
+        XVisualIDFromVisual(DefaultVisual(display, DefaultScreen(display)));
+    GLXFBConfig config = count > 0 ? configs[0] : nullptr;
+    for (int i = 0; i < count; ++i) {
+        int visualId = 0;
+        if (glXGetFBConfigAttrib(display, configs[i], GLX_VISUAL_ID, &visualId) == Success &&
+            static_cast<VisualID>(visualId) == screenVisual) {
+            config = configs[i];
+            break;
+        }
+    }
+    XFree(configs);
     return config;
+}
+
+// Where the toolkit was told to draw OpenGL otherwise than through GLX, or not at all, the
+// program does not either.
+bool ToolkitUsesGlx() {
+    const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
+    return integration.isEmpty() || integration == "xcb_glx";
 }
 
 int AtLeast(int bits) {
@@ -81,7 +115,7 @@ GLXFBConfig ConfigFor(Display* display, const QSurfaceFormat& format) {
                           GLX_STENCIL_SIZE,
                           AtLeast(format.stencilBufferSize()),
                           None};
-    return FirstConfig(display, wanted);
+    return BestConfig(display, wanted);
 }
 
 VisualID VisualOfWindow(Display* display, const QWindow& window) {
@@ -109,24 +143,21 @@ GLXFBConfig ConfigOfWindow(Display* display, const QWindow& window) {
                           GLX_DEPTH_SIZE,
                           AtLeast(format.depthBufferSize()),
                           None};
-    return FirstConfig(display, wanted);
+    return BestConfig(display, wanted);
 }
 
 } // namespace
 
 std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(const QSurfaceFormat& format) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->display() == nullptr)
+    if (x11 == nullptr || x11->display() == nullptr || !ToolkitUsesGlx())
         return nullptr;
     auto connection = std::make_unique<Connection>();
     connection->display = XOpenDisplay(DisplayString(x11->display()));
     if (connection->display == nullptr ||
         !connection->MakeContext(ConfigFor(connection->display, format)))
         return nullptr;
-    std::unique_ptr<OwnGlxContext> own(new OwnGlxContext(std::move(connection)));
-    if (!own->Adopt())
-        return nullptr;
-    return own;
+    return std::unique_ptr<OwnGlxContext>(new OwnGlxContext(std::move(connection)));
 }
 
 std::unique_ptr<OwnGlxContext> OwnGlxContext::FitTo(std::unique_ptr<OwnGlxContext> own,
@@ -137,9 +168,8 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::FitTo(std::unique_ptr<OwnGlxContex
     if (VisualOfWindow(connection.display, window) == connection.visual)
         return own;
     // The toolkit picked another visual for the window: a context of that configuration.
-    own->context_.reset();
     connection.DestroyContext();
-    if (!connection.MakeContext(ConfigOfWindow(connection.display, window)) || !own->Adopt())
+    if (!connection.MakeContext(ConfigOfWindow(connection.display, window)))
         return nullptr;
     return own;
 }
@@ -147,15 +177,29 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::FitTo(std::unique_ptr<OwnGlxContex
 OwnGlxContext::OwnGlxContext(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)) {}
 
-OwnGlxContext::~OwnGlxContext() {
-    if (context_ != nullptr && QOpenGLContext::currentContext() == context_.get())
-        context_->doneCurrent();
-    context_.reset();
+OwnGlxContext::~OwnGlxContext() = default;
+
+int OwnGlxContext::ColorBits() const {
+    return connection_->Attribute(GLX_RED_SIZE) + connection_->Attribute(GLX_GREEN_SIZE) +
+           connection_->Attribute(GLX_BLUE_SIZE);
 }
 
-bool OwnGlxContext::Adopt() {
-    context_.reset(QNativeInterface::QGLXContext::fromNative(connection_->context));
-    return context_ != nullptr && context_->isValid();
+int OwnGlxContext::AlphaBits() const {
+    return connection_->Attribute(GLX_ALPHA_SIZE);
+}
+
+bool OwnGlxContext::MakeCurrent(const QWindow& window) {
+    return glXMakeCurrent(connection_->display, static_cast<GLXDrawable>(window.winId()),
+                          connection_->context) == True;
+}
+
+void OwnGlxContext::DoneCurrent() {
+    if (IsCurrent())
+        glXMakeCurrent(connection_->display, None, nullptr);
+}
+
+bool OwnGlxContext::IsCurrent() const {
+    return connection_->context != nullptr && glXGetCurrentContext() == connection_->context;
 }
 
 void OwnGlxContext::SwapBuffers(const QWindow& window) {

@@ -9,13 +9,12 @@
 // machine that costs a few hundredths of the frame rate. On a connection nobody else reads,
 // the GUI thread reads the answers itself.
 //
-// The context is still a QOpenGLContext (it is handed to the toolkit, which makes it current
-// as it does any other); only the swap goes to the own connection, where the renderer keeps
-// the window's drawing state.
+// The context is made current, swapped and released on that connection alone, not handed to
+// the toolkit: a toolkit context wrapping it would make the driver set up its screen a second
+// time on the toolkit's connection, a fifth of the program's start-up.
 
 #include <memory>
 
-class QOpenGLContext;
 class QSurfaceFormat;
 class QWindow;
 
@@ -23,8 +22,9 @@ namespace platform {
 
 class OwnGlxContext {
 public:
-    // A desktop context for `format` on a connection of its own; null where the platform is
-    // not X11 with GLX, or where any step fails, so the caller can make an ordinary one.
+    // A desktop compatibility context for `format` on a connection of its own; null where the
+    // platform is not X11 with GLX, where the toolkit was told to draw its OpenGL some other
+    // way (or none), or where any step fails, so the caller can make an ordinary one.
     static std::unique_ptr<OwnGlxContext> Create(const QSurfaceFormat& format);
     // `own` itself when `window` was made with the visual of its configuration, else a context
     // for the window's visual on the same connection; null where none can be made.
@@ -35,17 +35,21 @@ public:
     OwnGlxContext(const OwnGlxContext&) = delete;
     OwnGlxContext& operator=(const OwnGlxContext&) = delete;
 
-    QOpenGLContext& context() { return *context_; }
+    // Of the context's configuration.
+    int ColorBits() const;
+    int AlphaBits() const;
+
+    bool MakeCurrent(const QWindow& window);
+    // Releases the context where it is the thread's current one.
+    void DoneCurrent();
+    bool IsCurrent() const;
     void SwapBuffers(const QWindow& window);
 
 private:
     struct Connection;
     explicit OwnGlxContext(std::unique_ptr<Connection> connection);
-    bool Adopt();
 
     std::unique_ptr<Connection> connection_;
-    // Declared after the connection, so that it is gone before the connection closes.
-    std::unique_ptr<QOpenGLContext> context_;
 };
 
 } // namespace platform

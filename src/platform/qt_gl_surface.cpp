@@ -39,15 +39,44 @@ struct RenderContext {
     // where that cannot be had, an ordinary one.
     std::unique_ptr<OwnGlxContext> own;
     std::unique_ptr<QOpenGLContext> ordinary;
-    QOpenGLContext* context = nullptr;
     DeviceContext* boundTo = nullptr;
 
     static std::unique_ptr<RenderContext> Ordinary(const QSurfaceFormat& format) {
         auto rc = std::make_unique<RenderContext>();
         rc->ordinary = std::make_unique<QOpenGLContext>();
         rc->ordinary->setFormat(format);
-        rc->context = rc->ordinary.get();
         return rc;
+    }
+
+    int ColorBits() const;
+    int AlphaBits() const {
+        return own != nullptr ? own->AlphaBits() : ordinary->format().alphaBufferSize();
+    }
+    bool MakeCurrent(QWindow& window) {
+        if (own == nullptr)
+            return ordinary->makeCurrent(&window);
+        // The toolkit would otherwise still take its own context for the current one.
+        if (QOpenGLContext* current = QOpenGLContext::currentContext())
+            current->doneCurrent();
+        return own->MakeCurrent(window);
+    }
+    bool IsCurrent() const {
+        return own != nullptr ? own->IsCurrent()
+                              : QOpenGLContext::currentContext() == ordinary.get();
+    }
+    void DoneCurrent() {
+        if (!IsCurrent())
+            return;
+        if (own != nullptr)
+            own->DoneCurrent();
+        else
+            ordinary->doneCurrent();
+    }
+    void Swap(QWindow& window) {
+        if (own != nullptr)
+            own->SwapBuffers(window);
+        else
+            ordinary->swapBuffers(&window);
     }
 };
 
@@ -89,6 +118,10 @@ int ColorBits(const QSurfaceFormat& format) {
     return format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize();
 }
 
+// The context on a connection of its own made current last (the toolkit knows nothing of
+// it); released with the thread's current context.
+RenderContext* lastOwnMadeCurrent = nullptr;
+
 // A GLES or core-profile context would have no fixed-function fog to show.
 bool IsDesktopCompatibility(const QOpenGLContext& context) {
     return !context.isOpenGLES() && context.format().profile() != QSurfaceFormat::CoreProfile;
@@ -97,10 +130,9 @@ bool IsDesktopCompatibility(const QOpenGLContext& context) {
 // Null off X11, or where a context cannot be had that way.
 std::unique_ptr<RenderContext> OnOwnConnection(const QSurfaceFormat& format) {
     std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(format);
-    if (own == nullptr || !IsDesktopCompatibility(own->context()))
+    if (own == nullptr)
         return nullptr;
     auto rc = std::make_unique<RenderContext>();
-    rc->context = &own->context();
     rc->own = std::move(own);
     return rc;
 }
@@ -119,6 +151,10 @@ void MakeBackBufferOpaque() {
 }
 
 } // namespace
+
+int RenderContext::ColorBits() const {
+    return own != nullptr ? own->ColorBits() : platform::ColorBits(ordinary->format());
+}
 
 bool QtGlSurface::Fail(std::uint32_t code) {
     lastError_ = code;
@@ -146,10 +182,10 @@ int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request)
     // The closest format is whatever a context made for the request turns out to have;
     // where the windowing system has no OpenGL at all, no context can be made.
     auto probe = OnOwnConnection(FormatFor(*request));
-    if (probe == nullptr || ColorBits(probe->context->format()) < 24) {
+    if (probe == nullptr || probe->ColorBits() < 24) {
         probe = RenderContext::Ordinary(FormatFor(*request));
-        if (!probe->context->create() || !IsDesktopCompatibility(*probe->context) ||
-            ColorBits(probe->context->format()) < 24)
+        if (!probe->ordinary->create() || !IsDesktopCompatibility(*probe->ordinary) ||
+            probe->ColorBits() < 24)
             return Fail(0);
     }
     dc->chosenFormat = FormatFor(*request);
@@ -164,7 +200,11 @@ bool QtGlSurface::SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR
         return Fail(EINVAL);
 
     auto window = std::make_unique<ViewWindow>();
-    window->setSurfaceType(QSurface::OpenGLSurface);
+    // A context on a connection of its own draws on any window of its visual; a window the
+    // toolkit made for OpenGL would have the driver set up its screen on the toolkit's
+    // connection too.
+    const bool ownContext = dc->spare != nullptr && dc->spare->own != nullptr;
+    window->setSurfaceType(ownContext ? QSurface::RasterSurface : QSurface::OpenGLSurface);
     window->setFormat(dc->chosenFormat);
     // Clicks and keys belong to the form underneath, not to the picture.
     window->setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
@@ -191,16 +231,17 @@ HGLRC QtGlSurface::wglCreateContext(HDC dc) {
     // the spare may still need the configuration of the very visual the window was given.
     if (dc->spare != nullptr && dc->spare->own != nullptr) {
         dc->spare->own = OwnGlxContext::FitTo(std::move(dc->spare->own), *dc->window);
-        if (dc->spare->own != nullptr && IsDesktopCompatibility(dc->spare->own->context())) {
-            dc->spare->context = &dc->spare->own->context();
+        if (dc->spare->own != nullptr)
             return dc->spare.release();
-        }
+        // The window was made for a context of that kind; no ordinary one can draw on it.
         dc->spare.reset();
+        Fail(0);
+        return nullptr;
     }
     if (dc->spare != nullptr)
         return dc->spare.release();
     auto rc = RenderContext::Ordinary(dc->window->requestedFormat());
-    if (!rc->context->create() || !IsDesktopCompatibility(*rc->context)) {
+    if (!rc->ordinary->create() || !IsDesktopCompatibility(*rc->ordinary)) {
         Fail(0);
         return nullptr;
     }
@@ -211,14 +252,19 @@ bool QtGlSurface::wglMakeCurrent(HDC dc, HGLRC rc) {
     if (rc == nullptr) {
         if (QOpenGLContext* current = QOpenGLContext::currentContext())
             current->doneCurrent();
+        if (lastOwnMadeCurrent != nullptr)
+            lastOwnMadeCurrent->DoneCurrent();
+        lastOwnMadeCurrent = nullptr;
         if (dc != nullptr)
             dc->current = nullptr;
         return true;
     }
     if (dc == nullptr || dc->window == nullptr)
         return Fail(EINVAL);
-    if (!rc->context->makeCurrent(dc->window))
+    if (!rc->MakeCurrent(*dc->window))
         return Fail(0);
+    if (rc->own != nullptr)
+        lastOwnMadeCurrent = rc;
     if (rc->boundTo != nullptr && rc->boundTo != dc)
         rc->boundTo->current = nullptr;
     rc->boundTo = dc;
@@ -229,8 +275,9 @@ bool QtGlSurface::wglMakeCurrent(HDC dc, HGLRC rc) {
 bool QtGlSurface::wglDeleteContext(HGLRC rc) {
     if (rc == nullptr)
         return Fail(EINVAL);
-    if (QOpenGLContext::currentContext() == rc->context)
-        rc->context->doneCurrent();
+    rc->DoneCurrent();
+    if (lastOwnMadeCurrent == rc)
+        lastOwnMadeCurrent = nullptr;
     if (rc->boundTo != nullptr && rc->boundTo->current == rc)
         rc->boundTo->current = nullptr;
     delete rc;
@@ -243,8 +290,7 @@ int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
         return 0;
     }
     if (dc->current != nullptr) {
-        if (QOpenGLContext::currentContext() == dc->current->context)
-            dc->current->context->doneCurrent();
+        dc->current->DoneCurrent();
         dc->current->boundTo = nullptr;
     }
     // The container owns the native window; without one, nothing was embedded yet.
@@ -256,13 +302,10 @@ int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
 bool QtGlSurface::SwapBuffers(HDC dc) {
     if (dc == nullptr || dc->current == nullptr)
         return Fail(EINVAL);
-    QOpenGLContext& context = *dc->current->context;
-    if (context.format().alphaBufferSize() > 0 && QOpenGLContext::currentContext() == &context)
+    RenderContext& context = *dc->current;
+    if (context.AlphaBits() > 0 && context.IsCurrent())
         MakeBackBufferOpaque();
-    if (dc->current->own != nullptr)
-        dc->current->own->SwapBuffers(*dc->window);
-    else
-        context.swapBuffers(dc->window);
+    context.Swap(*dc->window);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // run and OpenGL must take the fog state as it stands. The seed is printed; setting
 // BRUMALIS_PANEL_SEED to it replays a run.
 
+#include "gl_view_state.h"
 #include "modal_answerer.h"
 #include "mouse_input.h"
 #include "test_main.h"
@@ -13,7 +14,6 @@
 
 #include <GL/gl.h>
 #include <QLineEdit>
-#include <QOpenGLContext>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -360,7 +360,7 @@ void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
 
     QVERIFY(form.isVisible());
     QVERIFY(I::glReady(form));
-    QVERIFY(QOpenGLContext::currentContext() != nullptr);
+    QVERIFY(AnyGlContextCurrent());
 
     // An edit left unreadable holds its fallback only in the fields; one more apply hands
     // OpenGL the whole state as it stands.

@@ -3,10 +3,10 @@
 // a failure inside a control's handler ends in the error box with the panel still working.
 
 #include "fog_panel_fixture.h"
+#include "gl_view_state.h"
 #include "test_main.h"
 
 #include <QColorDialog>
-#include <QOpenGLContext>
 #include <QRadioButton>
 #include <QTest>
 #include <stdexcept>
@@ -119,7 +119,7 @@ void FogPanelTest::tabVisitsTheControlsInLayoutOrder() {
 void FogPanelTest::controlsStillWorkWhenTheViewNeverOpened() {
     // Only this window, and no context current anywhere.
     closeTestView();
-    QCOMPARE(QOpenGLContext::currentContext(), nullptr);
+    QVERIFY(!AnyGlContextCurrent());
 
     ErrorBoxWatcher boxes;
     TestView v;
@@ -128,7 +128,7 @@ void FogPanelTest::controlsStillWorkWhenTheViewNeverOpened() {
     TMainForm& form = *v.form;
     QCOMPARE(boxes.seen.size(), 1);
     QVERIFY(!I::glReady(form));
-    QCOMPARE(QOpenGLContext::currentContext(), nullptr);
+    QVERIFY(!AnyGlContextCurrent());
     const view::FogState& fog = I::fog(form);
 
     ClickArrow(form.udFogStart, platform::UpDownArrow::Up);

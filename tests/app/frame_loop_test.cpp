@@ -3,6 +3,7 @@
 // second, and once the view is closed the loop sleeps.
 
 #include "display_server.h"
+#include "gl_view_state.h"
 #include "inspector.h"
 #include "program.h"
 #include "test_main.h"
@@ -18,15 +19,6 @@
 using I = TMainFormInspector;
 
 namespace {
-
-// The native window the picture is drawn into, once it is on screen.
-QWindow* ShownGlWindow() {
-    const QWindowList windows = QGuiApplication::allWindows();
-    const auto found = std::find_if(windows.begin(), windows.end(), [](QWindow* w) {
-        return w->surfaceType() == QSurface::OpenGLSurface && w->isExposed();
-    });
-    return found == windows.end() ? nullptr : *found;
-}
 
 // The cubes turn about one axis only, so two frames show the same picture exactly when they
 // stand at the same angle; 360 degrees stands where 0 does.
@@ -83,7 +75,7 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
     // first picture again, which says nothing about the loop: then it looks again a little
     // later, as often as needed within the time the test allows.
     std::function<void()> secondGrab = [&] {
-        run.secondGrab = GrabFromDisplay(ShownGlWindow()->winId());
+        run.secondGrab = GrabFromDisplay(ShownViewWindow()->winId());
         run.secondAngle = I::angle(*MainForm);
         if (SamePicture(run.firstAngle, run.secondAngle) && clock.elapsed() < 5000) {
             after(20, secondGrab);
@@ -117,12 +109,12 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
     });
     connect(&poll, &QTimer::timeout, [&] {
         if (MainForm->Screen->caption() != QStringLiteral("OpenGL is ready to render!") ||
-            ShownGlWindow() == nullptr)
+            ShownViewWindow() == nullptr)
             return;
         poll.stop();
         run.viewOpened = true;
         after(100, [&] {
-            run.firstGrab = GrabFromDisplay(ShownGlWindow()->winId());
+            run.firstGrab = GrabFromDisplay(ShownViewWindow()->winId());
             run.firstAngle = I::angle(*MainForm);
             frames = 0;
             clock.start();

@@ -1,12 +1,12 @@
 // Opening and closing the OpenGL view on a real context, and every way the opening can fail.
 
+#include "gl_view_state.h"
 #include "modal_answerer.h"
 #include "test_main.h"
 #include "test_view.h"
 
 #include <GL/gl.h>
 #include <QFileInfo>
-#include <QOpenGLContext>
 #include <QTest>
 #include <array>
 #include <bit>
@@ -117,7 +117,7 @@ void RenderContextTest::endingAnOpenViewGivesEverythingBack() {
         QVERIFY(!I::glReady(*v.form));
         QCOMPARE(v.form->Screen->caption(), QStringLiteral("OpenGL is not initialized!"));
         QCOMPARE(v.surface.calls, releasing);
-        QCOMPARE(QOpenGLContext::currentContext(), nullptr);
+        QVERIFY(!AnyGlContextCurrent());
         // The view is closed; destroying the window finds nothing more to give back.
         v.surface.calls.clear();
         v.Destroy();
@@ -128,7 +128,7 @@ void RenderContextTest::endingAnOpenViewGivesEverythingBack() {
     }
     QCOMPARE(v.surface.outstandingDCs, 0);
     QCOMPARE(v.surface.outstandingRCs, 0);
-    QCOMPARE(QOpenGLContext::currentContext(), nullptr);
+    QVERIFY(!AnyGlContextCurrent());
 }
 
 void RenderContextTest::secondShowChangesNothing() {
@@ -199,7 +199,7 @@ void RenderContextTest::failingStepIsReportedAndLeaksNothing() {
     QCOMPARE(form->Screen->color(), QColor(Qt::black));
     QCOMPARE(surface.outstandingDCs, 0);
     QCOMPARE(surface.outstandingRCs, 0);
-    QCOMPARE(QOpenGLContext::currentContext(), nullptr);
+    QVERIFY(!AnyGlContextCurrent());
     QCOMPARE(surface.calls, calls);
 
     // Idle turns draw nothing and let the loop sleep.

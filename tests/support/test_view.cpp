@@ -1,11 +1,9 @@
 #include "test_view.h"
 
+#include "gl_view_state.h"
+
 #include <GL/gl.h>
-#include <QGuiApplication>
-#include <QOpenGLContext>
 #include <QTest>
-#include <QWindow>
-#include <algorithm>
 
 TestView::TestView(const view::FogEntryPoints& fogEntryPoints)
     : form(std::make_unique<TMainForm>(surface, fogEntryPoints)) {
@@ -31,14 +29,8 @@ bool TestView::Open() {
         return false;
     // The picture is a native window of its own over the panel; swapping before it is on
     // screen would be undefined.
-    const bool glWindowShown = QTest::qWaitFor([] {
-        const QWindowList windows = QGuiApplication::allWindows();
-        return std::any_of(windows.begin(), windows.end(), [](QWindow* w) {
-            return w->surfaceType() == QSurface::OpenGLSurface && w->isExposed();
-        });
-    });
-    const bool open = glWindowShown && TMainFormInspector::glReady(*form) &&
-                      QOpenGLContext::currentContext() != nullptr;
+    const bool glWindowShown = QTest::qWaitFor([] { return ShownViewWindow() != nullptr; });
+    const bool open = glWindowShown && TMainFormInspector::glReady(*form) && AnyGlContextCurrent();
     static bool logged = false;
     if (open && !logged) {
         // Once, so a run on the wrong driver is easy to spot.
