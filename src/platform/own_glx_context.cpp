@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 // After the toolkit's headers: Xlib's macros would rename some of their members.
 #include <GL/glx.h>
@@ -58,25 +58,53 @@ struct OwnGlxContext::Connection {
 
 namespace {
 
-// The best configuration that fits, preferring one of the screen's default visual: the
-// toolkit makes a window without OpenGL of its own on that visual, and a context of another
-// would have to be made again for it.
-GLXFBConfig BestConfig(Display* display, const int* wanted) {
+// The way a window of `visual` holds its pixels, for comparing two visuals.
+struct PixelLayout {
+    int depth = 0;
+    int visualClass = 0;
+    unsigned long red = 0, green = 0, blue = 0;
+    bool operator==(const PixelLayout&) const = default;
+};
+
+std::optional<PixelLayout> LayoutOf(Display* display, VisualID visual) {
+    XVisualInfo wanted{};
+    wanted.visualid = visual;
+    int count = 0;
+    XVisualInfo* info = XGetVisualInfo(display, VisualIDMask, &wanted, &count);
+    if (info == nullptr)
+        return std::nullopt;
+    const PixelLayout layout{info->depth, info->c_class, info->red_mask, info->green_mask,
+                             info->blue_mask};
+    XFree(info);
+    return layout;
+}
+
+// The renderer copies its picture into the window as an image of the window's depth, so a
+// context draws on any window whose visual holds pixels as the context's own visual does.
+bool SameLayout(Display* display, VisualID a, VisualID b) {
+    if (a == b)
+        return a != 0;
+    const std::optional<PixelLayout> first = LayoutOf(display, a);
+    return first && first == LayoutOf(display, b);
+}
+
+VisualID VisualIdOf(Display* display, GLXFBConfig config) {
+    int visualId = 0;
+    if (glXGetFBConfigAttrib(display, config, GLX_VISUAL_ID, &visualId) != Success)
+        return 0;
+    return static_cast<VisualID>(visualId);
+}
+
+// The best configuration that fits and can draw on windows of `visual`; null where none can.
+GLXFBConfig BestConfigFor(Display* display, const int* wanted, VisualID visual) {
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), wanted, &count);
     if (configs == nullptr)
         return nullptr;
-    const VisualID screenVisual =
-        XVisualIDFromVisual(DefaultVisual(display, DefaultScreen(display)));
-    GLXFBConfig config = count > 0 ? configs[0] : nullptr;
-    for (int i = 0; i < count; ++i) {
-        int visualId = 0;
-        if (glXGetFBConfigAttrib(display, configs[i], GLX_VISUAL_ID, &visualId) == Success &&
-            static_cast<VisualID>(visualId) == screenVisual) {
+    GLXFBConfig config = nullptr;
+    for (int i = 0; i < count && config == nullptr; ++i)
+        if (SameLayout(display, VisualIdOf(display, configs[i]), visual))
             config = configs[i];
-            break;
-        }
-    }
     XFree(configs);
     return config;
 }
@@ -92,8 +120,9 @@ int AtLeast(int bits) {
     return std::max(bits, 0);
 }
 
-// A window configuration with at least the sizes the format asks for.
-GLXFBConfig ConfigFor(Display* display, const QSurfaceFormat& format) {
+// A window configuration with at least the sizes the format asks for, for windows of
+// `visual`.
+GLXFBConfig ConfigFor(Display* display, const QSurfaceFormat& format, VisualID visual) {
     const int wanted[] = {GLX_DRAWABLE_TYPE,
                           GLX_WINDOW_BIT,
                           GLX_RENDER_TYPE,
@@ -115,7 +144,13 @@ GLXFBConfig ConfigFor(Display* display, const QSurfaceFormat& format) {
                           GLX_STENCIL_SIZE,
                           AtLeast(format.stencilBufferSize()),
                           None};
-    return BestConfig(display, wanted);
+    return BestConfigFor(display, wanted, visual);
+}
+
+// The toolkit makes a window that is not its own OpenGL surface on the screen's default
+// visual, or one that holds pixels alike.
+VisualID ScreenVisual(Display* display) {
+    return XVisualIDFromVisual(DefaultVisual(display, DefaultScreen(display)));
 }
 
 VisualID VisualOfWindow(Display* display, const QWindow& window) {
@@ -124,26 +159,6 @@ VisualID VisualOfWindow(Display* display, const QWindow& window) {
         XGetWindowAttributes(display, static_cast<Window>(window.winId()), &attributes) == 0)
         return 0;
     return XVisualIDFromVisual(attributes.visual);
-}
-
-// The configuration of the visual the toolkit made `window` with.
-GLXFBConfig ConfigOfWindow(Display* display, const QWindow& window) {
-    const VisualID visual = VisualOfWindow(display, window);
-    if (visual == 0)
-        return nullptr;
-    const QSurfaceFormat format = window.format();
-    const int wanted[] = {GLX_VISUAL_ID,
-                          static_cast<int>(visual),
-                          GLX_DRAWABLE_TYPE,
-                          GLX_WINDOW_BIT,
-                          GLX_RENDER_TYPE,
-                          GLX_RGBA_BIT,
-                          GLX_DOUBLEBUFFER,
-                          format.swapBehavior() != QSurfaceFormat::SingleBuffer,
-                          GLX_DEPTH_SIZE,
-                          AtLeast(format.depthBufferSize()),
-                          None};
-    return BestConfig(display, wanted);
 }
 
 } // namespace
@@ -155,7 +170,8 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(const QSurfaceFormat& forma
     auto connection = std::make_unique<Connection>();
     connection->display = XOpenDisplay(DisplayString(x11->display()));
     if (connection->display == nullptr ||
-        !connection->MakeContext(ConfigFor(connection->display, format)))
+        !connection->MakeContext(
+            ConfigFor(connection->display, format, ScreenVisual(connection->display))))
         return nullptr;
     return std::unique_ptr<OwnGlxContext>(new OwnGlxContext(std::move(connection)));
 }
@@ -165,11 +181,13 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::FitTo(std::unique_ptr<OwnGlxContex
     if (own == nullptr)
         return nullptr;
     Connection& connection = *own->connection_;
-    if (VisualOfWindow(connection.display, window) == connection.visual)
+    const VisualID visual = VisualOfWindow(connection.display, window);
+    if (SameLayout(connection.display, visual, connection.visual))
         return own;
-    // The toolkit picked another visual for the window: a context of that configuration.
+    // The toolkit picked a visual of another kind for the window: a context that suits it.
     connection.DestroyContext();
-    if (!connection.MakeContext(ConfigOfWindow(connection.display, window)))
+    if (visual == 0 ||
+        !connection.MakeContext(ConfigFor(connection.display, window.format(), visual)))
         return nullptr;
     return own;
 }

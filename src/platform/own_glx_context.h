@@ -11,7 +11,8 @@
 //
 // The context is made current, swapped and released on that connection alone, not handed to
 // the toolkit: a toolkit context wrapping it would make the driver set up its screen a second
-// time on the toolkit's connection, a fifth of the program's start-up.
+// time on the toolkit's connection, some 20 ms of the program's start-up. The view's window is
+// therefore not one the toolkit makes for OpenGL either (that would set the screen up too).
 
 #include <memory>
 
