@@ -99,8 +99,14 @@ void FogCommandsProgramTest::copiedCommandsFogALearnersQuadAsTheViewDoes() {
     source.write(QString(template_).replace(QStringLiteral("@FOG_COMMANDS@"), commands).toUtf8());
     source.close();
 
+    // The compiler and the learner's program are not ours: whatever a sanitizer run preloads
+    // into our programs stays out of them.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+
     // Compiled as C, with warnings an error: what is pasted must be clean C.
     QProcess compiler;
+    compiler.setProcessEnvironment(environment);
     compiler.start(QStringLiteral(BRUMALIS_C_COMPILER),
                    {"-x", "c", "-std=c99", "-Wall", "-Werror", sourcePath, "-o", programPath,
                     "-lGLU", "-lGL", "-lX11", "-lm"});
@@ -109,6 +115,7 @@ void FogCommandsProgramTest::copiedCommandsFogALearnersQuadAsTheViewDoes() {
 
     const view::TFogColor quad = view::FogColorOf(quadColour);
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.start(programPath,
                   {QString::number(distance), QString::number(quad.red, 'g', 9),
                    QString::number(quad.green, 'g', 9), QString::number(quad.blue, 'g', 9)});
