@@ -32,4 +32,9 @@ constexpr float kRowStartZ = 2.0f;
 constexpr float kCubeSpacing = 5.0f;
 constexpr int kCubesPerRow = 7;
 
+// Where the centre of a row's cube `index` (0 nearest) stands on the view axis.
+constexpr float CubeCentreZ(int index) {
+    return kRowStartZ - kCubeSpacing * static_cast<float>(index + 1);
+}
+
 } // namespace view

@@ -1,6 +1,7 @@
 #include "view/cube_scene.h"
 
 #include "view/cube.h"
+#include "view/projection.h"
 
 #include <GL/glu.h>
 
@@ -24,7 +25,9 @@ void SetUpViewState(int width, int height) {
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(90.0, static_cast<double>(width) / static_cast<double>(height), 1.0, 100.0);
+    gluPerspective(kViewPerspective.fovyDegrees,
+                   static_cast<double>(width) / static_cast<double>(height),
+                   kViewPerspective.nearPlane, kViewPerspective.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_TEXTURE_2D);

@@ -56,7 +56,7 @@ std::optional<FaceHit> PickFace(std::int32_t angle, const EyeVector& direction,
     std::optional<FaceHit> nearest;
     for (std::size_t row = 0; row < kRowX.size(); ++row) {
         for (int i = 0; i < kCubesPerRow; ++i) {
-            const Vec centre = {kRowX[row], 0.0, kRowStartZ - kCubeSpacing * (i + 1)};
+            const Vec centre = {kRowX[row], 0.0, CubeCentreZ(i)};
             const Vec origin = IntoCube({-centre[0], -centre[1], -centre[2]}, angle);
             const Vec dir = IntoCube({direction.x, direction.y, direction.z}, angle);
             // Where the ray enters and leaves the slab of each axis; the cube is where all

@@ -45,7 +45,7 @@ std::array<double, 7> CubeDistances() {
     static_assert(kCubesPerRow == 7);
     std::array<double, 7> distances{};
     for (int i = 0; i < kCubesPerRow; ++i)
-        distances[static_cast<std::size_t>(i)] = -(kRowStartZ - kCubeSpacing * (i + 1));
+        distances[static_cast<std::size_t>(i)] = -CubeCentreZ(i);
     return distances;
 }
 

@@ -4,6 +4,7 @@
 // vanished on an 8-bit screen, and the eye distances of the cubes.
 
 #include "view/fog_state.h"
+#include "view/projection.h"
 
 #include <array>
 #include <optional>
@@ -12,7 +13,7 @@
 namespace view {
 
 // The view's far plane; nothing beyond it is drawn.
-constexpr double kFarDistance = 100.0;
+constexpr double kFarDistance = kViewPerspective.farPlane;
 // Below this factor a surface differs from the fog colour by less than one step of 8 bits.
 constexpr double kInvisibleFactor = 1.0 / 255.0;
 
