@@ -41,13 +41,6 @@ struct RenderContext {
     std::unique_ptr<QOpenGLContext> ordinary;
     DeviceContext* boundTo = nullptr;
 
-    static std::unique_ptr<RenderContext> Ordinary(const QSurfaceFormat& format) {
-        auto rc = std::make_unique<RenderContext>();
-        rc->ordinary = std::make_unique<QOpenGLContext>();
-        rc->ordinary->setFormat(format);
-        return rc;
-    }
-
     int ColorBits() const;
     int AlphaBits() const {
         return own != nullptr ? own->AlphaBits() : ordinary->format().alphaBufferSize();
@@ -127,6 +120,17 @@ bool IsDesktopCompatibility(const QOpenGLContext& context) {
     return !context.isOpenGLES() && context.format().profile() != QSurfaceFormat::CoreProfile;
 }
 
+// A toolkit context for `format`; null where none can be made, or where it would have no
+// fixed-function fog to show.
+std::unique_ptr<RenderContext> OrdinaryDesktopContext(const QSurfaceFormat& format) {
+    auto rc = std::make_unique<RenderContext>();
+    rc->ordinary = std::make_unique<QOpenGLContext>();
+    rc->ordinary->setFormat(format);
+    if (!rc->ordinary->create() || !IsDesktopCompatibility(*rc->ordinary))
+        return nullptr;
+    return rc;
+}
+
 // Null off X11, or where a context cannot be had that way.
 std::unique_ptr<RenderContext> OnOwnConnection(const QSurfaceFormat& format) {
     std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(format);
@@ -183,9 +187,8 @@ int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request)
     // where the windowing system has no OpenGL at all, no context can be made.
     auto probe = OnOwnConnection(FormatFor(*request));
     if (probe == nullptr || probe->ColorBits() < 24) {
-        probe = RenderContext::Ordinary(FormatFor(*request));
-        if (!probe->ordinary->create() || !IsDesktopCompatibility(*probe->ordinary) ||
-            probe->ColorBits() < 24)
+        probe = OrdinaryDesktopContext(FormatFor(*request));
+        if (probe == nullptr || probe->ColorBits() < 24)
             return Fail(0);
     }
     dc->chosenFormat = FormatFor(*request);
@@ -240,11 +243,9 @@ HGLRC QtGlSurface::wglCreateContext(HDC dc) {
     }
     if (dc->spare != nullptr)
         return dc->spare.release();
-    auto rc = RenderContext::Ordinary(dc->window->requestedFormat());
-    if (!rc->ordinary->create() || !IsDesktopCompatibility(*rc->ordinary)) {
+    auto rc = OrdinaryDesktopContext(dc->window->requestedFormat());
+    if (rc == nullptr)
         Fail(0);
-        return nullptr;
-    }
     return rc.release();
 }
 
