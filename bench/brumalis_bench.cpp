@@ -8,8 +8,10 @@
 //   (c) on X11, the same scene drawn by a plain Xlib + GLX program (brumalis-bench-glx) in a
 //       top-level window of its own,
 // and prints app_fps, bare_fps, loop_ratio (a / b), first_frame_ms (process start to the
-// first swapped frame), peak_rss_mib, and on X11 glx_fps, glx_ratio (a / c) and
-// glx_first_frame_ms (the GLX program's process start to its first swapped frame).
+// first swapped frame), peak_rss_mib, and on X11 glx_fps, glx_ratio (a / c),
+// glx_first_frame_ms (the GLX program's process start to its first swapped frame) and
+// floor_first_frame_ms (the same for brumalis-bench-floor, which opens the toolkit's smallest
+// window before doing what the GLX program does: the least the program's start-up can be).
 
 #include "glx_loop.h"
 #include "inspector.h"
@@ -187,9 +189,10 @@ int main(int argc, char** argv) {
 
     // Started once the program's own start-up is over, so the two do not share the machine.
     std::unique_ptr<bench::GlxLoop> glx;
+    double floorFirstFrameMs = 0;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         std::string error;
-        glx = bench::GlxLoop::Start(error);
+        glx = bench::GlxLoop::Start("brumalis-bench-glx", error);
         if (!glx || !Loops::RunTheGlxProgram(*glx, kWarmUpSeconds)) {
             std::fprintf(stderr, "brumalis-bench: the GLX program failed: %s\n", error.c_str());
             return 1;
@@ -202,6 +205,14 @@ int main(int argc, char** argv) {
         if (glxWindow.intersects(panel))
             std::fprintf(stderr, "brumalis-bench: the screen is too small to keep the GLX "
                                  "program's window off the render panel; figures are off\n");
+        // Started alone for its first frame, while the others wait for their next command.
+        if (const std::unique_ptr<bench::GlxLoop> floor =
+                bench::GlxLoop::Start("brumalis-bench-floor", error)) {
+            floorFirstFrameMs = floor->firstFrameMs();
+        } else {
+            std::fprintf(stderr, "brumalis-bench: the floor program failed: %s\n", error.c_str());
+            return 1;
+        }
     } else {
         std::printf("platform %s is not X11: no GLX program to compare with\n",
                     qPrintable(QGuiApplication::platformName()));
@@ -244,6 +255,7 @@ int main(int argc, char** argv) {
         std::printf("glx_fps %.1f\n", glxLoop.fps());
         std::printf("glx_ratio %.3f\n", appLoop.fps() / glxLoop.fps());
         std::printf("glx_first_frame_ms %.0f\n", glxFirstFrameMs);
+        std::printf("floor_first_frame_ms %.0f\n", floorFirstFrameMs);
     }
     return 0;
 }

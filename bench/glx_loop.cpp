@@ -36,10 +36,10 @@ bool WriteAll(int fd, const std::string& text) {
 
 } // namespace
 
-std::unique_ptr<GlxLoop> GlxLoop::Start(std::string& error) {
+std::unique_ptr<GlxLoop> GlxLoop::Start(const char* name, std::string& error) {
     // A program that died must not take the benchmark with it on the next command.
     std::signal(SIGPIPE, SIG_IGN);
-    const std::string program = ProgramBesideThisOne("brumalis-bench-glx");
+    const std::string program = ProgramBesideThisOne(name);
     int toChild[2], fromChild[2];
     if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);

@@ -2,7 +2,8 @@
 
 // The benchmark's third loop: the toolkit-free GLX program (brumalis-bench-glx) in a process
 // of its own, since Xlib does not belong beside the toolkit's own connection. It draws only
-// while asked, so it takes its turn in the same rounds as the other two loops.
+// while asked, so it takes its turn in the same rounds as the other two loops. The start-up
+// floor (brumalis-bench-floor) answers the same way and is started for its first frame only.
 
 #include "round_timer.h"
 
@@ -15,9 +16,9 @@ namespace bench {
 
 class GlxLoop {
 public:
-    // Starts the program that lies beside this executable and waits for its first frame;
-    // null, with `error` saying why, when it could not start or set up.
-    static std::unique_ptr<GlxLoop> Start(std::string& error);
+    // Starts the program `name` that lies beside this executable and waits for its first
+    // frame; null, with `error` saying why, when it could not start or set up.
+    static std::unique_ptr<GlxLoop> Start(const char* name, std::string& error);
     ~GlxLoop();
 
     GlxLoop(const GlxLoop&) = delete;
