@@ -4,9 +4,24 @@
 #include "program.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+
+// The icon is a PNG, which the toolkit reads itself. Told so, it reads it at once; left to
+// find out, it would first load every image-format plug-in to ask whether it knows the file,
+// about a millisecond before the first frame.
+QIcon ProgramIcon() {
+    QImageReader reader(QStringLiteral(":/brumalis.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     platform::Application app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/brumalis.png")));
+    app.setWindowIcon(ProgramIcon());
     return RunProgram(app);
 }

@@ -65,6 +65,33 @@ public:
         return matching;
     }
 
+    // The first picture of the window's _NET_WM_ICON, which window managers and task bars
+    // show; null when it has none.
+    QImage iconOf(Window window) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        QImage icon;
+        const Atom property = XInternAtom(display_, "_NET_WM_ICON", False);
+        if (XGetWindowProperty(display_, window, property, 0, 1 << 20, False, XA_CARDINAL, &type,
+                               &format, &items, &after, &data) == Success &&
+            data != nullptr && format == 32 && items >= 2) {
+            // Format 32 arrives as longs: width, height, then one ARGB pixel in each.
+            const auto* values = reinterpret_cast<const unsigned long*>(data);
+            const int width = static_cast<int>(values[0]), height = static_cast<int>(values[1]);
+            if (width > 0 && height > 0 && items >= 2 + static_cast<unsigned long>(width) * height) {
+                icon = QImage(width, height, QImage::Format_ARGB32);
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        icon.setPixel(x, y, static_cast<QRgb>(values[2 + y * width + x]));
+            }
+        }
+        if (data != nullptr)
+            XFree(data);
+        return icon;
+    }
+
 private:
     QList<Window> childrenOf(Window window) const {
         QList<Window> children;
@@ -236,6 +263,17 @@ void ProgramTest::opensAtItsPlaceAnimatesAndClosesWithStatusZero() {
         return QPoint(-1, -1);
     };
     QTRY_COMPARE_WITH_TIMEOUT(outerTopLeft(), QPoint(226, 166), kTimeoutMs);
+    // The task bar shows the program's own picture, pixel for pixel.
+    const QImage icon = desktop.iconOf(window->id);
+    const QImage packaged =
+        QImage(QStringLiteral(BRUMALIS_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!icon.isNull(), "the window has no icon");
+    QCOMPARE(icon.size(), packaged.size());
+    int differing = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            differing += icon.pixel(x, y) != packaged.pixel(x, y);
+    QCOMPARE(differing, 0);
 
     // Cubes on screen: the view opened, and a failed opening would have shown its box before.
     QImage first;
