@@ -68,27 +68,17 @@ public:
     // The first picture of the window's _NET_WM_ICON, which window managers and task bars
     // show; null when it has none.
     QImage iconOf(Window window) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        QImage icon;
-        const Atom property = XInternAtom(display_, "_NET_WM_ICON", False);
-        if (XGetWindowProperty(display_, window, property, 0, 1 << 20, False, XA_CARDINAL, &type,
-                               &format, &items, &after, &data) == Success &&
-            data != nullptr && format == 32 && items >= 2) {
-            // Format 32 arrives as longs: width, height, then one ARGB pixel in each.
-            const auto* values = reinterpret_cast<const unsigned long*>(data);
-            const int width = static_cast<int>(values[0]), height = static_cast<int>(values[1]);
-            if (width > 0 && height > 0 && items >= 2 + static_cast<unsigned long>(width) * height) {
-                icon = QImage(width, height, QImage::Format_ARGB32);
-                for (int y = 0; y < height; ++y)
-                    for (int x = 0; x < width; ++x)
-                        icon.setPixel(x, y, static_cast<QRgb>(values[2 + y * width + x]));
-            }
-        }
-        if (data != nullptr)
-            XFree(data);
+        // Width, height, then one ARGB pixel in each value.
+        const QList<unsigned long> values = cardinals(window, "_NET_WM_ICON", 1 << 20);
+        if (values.size() < 2)
+            return {};
+        const int width = static_cast<int>(values[0]), height = static_cast<int>(values[1]);
+        if (width <= 0 || height <= 0 || values.size() < 2 + qsizetype{width} * height)
+            return {};
+        QImage icon(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                icon.setPixel(x, y, static_cast<QRgb>(values[2 + y * width + x]));
         return icon;
     }
 
@@ -129,19 +119,27 @@ private:
     }
 
     qint64 pidOf(Window window) const {
+        const QList<unsigned long> values = cardinals(window, "_NET_WM_PID", 1);
+        return values.size() == 1 ? static_cast<qint64>(values[0]) : -1;
+    }
+
+    // Up to `most` values of a CARDINAL property; Xlib hands 32-bit ones over as longs.
+    QList<unsigned long> cardinals(Window window, const char* name, long most) const {
         Atom type = 0;
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
-        qint64 pid = -1;
-        const Atom property = XInternAtom(display_, "_NET_WM_PID", False);
-        if (XGetWindowProperty(display_, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &items, &after, &data) == Success &&
-            data != nullptr && items == 1)
-            pid = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data));
+        QList<unsigned long> values;
+        if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, most,
+                               False, XA_CARDINAL, &type, &format, &items, &after,
+                               &data) == Success &&
+            data != nullptr && format == 32) {
+            const auto* longs = reinterpret_cast<const unsigned long*>(data);
+            values = QList<unsigned long>(longs, longs + items);
+        }
         if (data != nullptr)
             XFree(data);
-        return pid;
+        return values;
     }
 
     Display* display_;
