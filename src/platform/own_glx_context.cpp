@@ -14,6 +14,17 @@
 
 namespace platform {
 
+namespace {
+
+VisualID VisualIdOf(Display* display, GLXFBConfig config) {
+    int visualId = 0;
+    if (glXGetFBConfigAttrib(display, config, GLX_VISUAL_ID, &visualId) != Success)
+        return 0;
+    return static_cast<VisualID>(visualId);
+}
+
+} // namespace
+
 struct OwnGlxContext::Connection {
     Display* display = nullptr;
     GLXContext context = nullptr;
@@ -51,7 +62,7 @@ struct OwnGlxContext::Connection {
         if (context == nullptr)
             return false;
         this->config = config;
-        visual = static_cast<VisualID>(Attribute(GLX_VISUAL_ID));
+        visual = VisualIdOf(display, config);
         return true;
     }
 };
@@ -86,13 +97,6 @@ bool SameLayout(Display* display, VisualID a, VisualID b) {
         return a != 0;
     const std::optional<PixelLayout> first = LayoutOf(display, a);
     return first && first == LayoutOf(display, b);
-}
-
-VisualID VisualIdOf(Display* display, GLXFBConfig config) {
-    int visualId = 0;
-    if (glXGetFBConfigAttrib(display, config, GLX_VISUAL_ID, &visualId) != Success)
-        return 0;
-    return static_cast<VisualID>(visualId);
 }
 
 // The best configuration that fits and can draw on windows of `visual`; null where none can.

@@ -185,13 +185,14 @@ int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request)
         return Fail(EINVAL);
     // The closest format is whatever a context made for the request turns out to have;
     // where the windowing system has no OpenGL at all, no context can be made.
-    auto probe = OnOwnConnection(FormatFor(*request));
+    const QSurfaceFormat format = FormatFor(*request);
+    auto probe = OnOwnConnection(format);
     if (probe == nullptr || probe->ColorBits() < 24) {
-        probe = OrdinaryDesktopContext(FormatFor(*request));
+        probe = OrdinaryDesktopContext(format);
         if (probe == nullptr || probe->ColorBits() < 24)
             return Fail(0);
     }
-    dc->chosenFormat = FormatFor(*request);
+    dc->chosenFormat = format;
     dc->chosenIndex = kWindowFormatIndex;
     dc->spare = std::move(probe);
     return kWindowFormatIndex;
