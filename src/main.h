@@ -66,6 +66,12 @@ private:
     void ApplyFog();
     void InitFog();
     [[noreturn]] void FailSetup(const char* step);
+    // The view's context current on this thread, made so again where anything else made
+    // another one current meanwhile, and the view set up anew on a new native surface; false
+    // while the view is closed or has no surface to draw on.
+    bool MakeViewCurrent();
+    // Viewport, projection, modelview and depth test: the fixed state every frame relies on.
+    void SetUpViewState();
     // The start and the end pair behave alike: an edit and a spinner that the handlers keep
     // in step, and the distance they drive.
     void RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& edit, float& distance);
@@ -80,6 +86,9 @@ private:
     platform::HDC hDC = nullptr;
     std::int32_t angle = 0;
     view::FogState fog;
+    // Set when the view's window got a new native surface: before the next frame or fog
+    // change, the view is set up on it again with the fog it had.
+    bool surfaceRenewed_ = false;
 
     // The fog inspector beside the window; it sees finished frames only while it sets this.
     inspector::Inspector* inspector_ = nullptr;

@@ -20,10 +20,14 @@ public:
     HGLRC wglCreateContext(HDC dc) override { return next_.wglCreateContext(dc); }
     bool wglMakeCurrent(HDC dc, HGLRC rc) override { return next_.wglMakeCurrent(dc, rc); }
     bool wglDeleteContext(HGLRC rc) override { return next_.wglDeleteContext(rc); }
+    HGLRC wglGetCurrentContext() override { return next_.wglGetCurrentContext(); }
     int ReleaseDC(QWidget* window, HDC dc) override { return next_.ReleaseDC(window, dc); }
     bool SwapBuffers(HDC dc) override { return next_.SwapBuffers(dc); }
     bool Exposed(HDC dc) override { return next_.Exposed(dc); }
     std::uint32_t GetLastError() override { return next_.GetLastError(); }
+    void OnSurfaceRenewed(HDC dc, std::function<void()> renewed) override {
+        next_.OnSurfaceRenewed(dc, std::move(renewed));
+    }
 
 private:
     GlSurface& next_;

@@ -5,6 +5,7 @@
 // swap in a wrapper that fails any single step or records what was called.
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -66,6 +67,9 @@ public:
     // With a null context, releases whatever context is current on this thread.
     virtual bool wglMakeCurrent(HDC dc, HGLRC rc) = 0;
     virtual bool wglDeleteContext(HGLRC rc) = 0;
+    // The rendering context current on this thread, where it is one of this layer's; null
+    // where none is, or another one (a second window's OpenGL, say). A cheap question.
+    virtual HGLRC wglGetCurrentContext() = 0;
     // 1 when the device context was given back, 0 otherwise.
     virtual int ReleaseDC(QWidget* window, HDC dc) = 0;
     virtual bool SwapBuffers(HDC dc) = 0;
@@ -74,6 +78,11 @@ public:
     virtual bool Exposed(HDC dc) = 0;
     // The error code of the call that failed last; 0 where the platform gave none.
     virtual std::uint32_t GetLastError() = 0;
+    // `renewed` runs each time the window of `dc` has been given a new native surface (the
+    // toolkit makes windows anew, for one when a top-level window's flags change). The
+    // rendering context was released before the old surface went; on the new one it is not
+    // current yet, and where it had to be made anew it has none of its old state.
+    virtual void OnSurfaceRenewed(HDC dc, std::function<void()> renewed) = 0;
 };
 
 // The process's real surface layer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // On X11, the view's rendering context lives on an X connection of its own.
@@ -12,8 +13,14 @@
 // The context is made current, swapped and released on that connection alone, not handed to
 // the toolkit: a toolkit context wrapping it would make the driver set up its screen a second
 // time on the toolkit's connection, some 20 ms of the program's start-up. The view's window is
-// therefore not one the toolkit makes for OpenGL either (that would set the screen up too).
+// therefore not one the toolkit makes for OpenGL either (that would set the screen up too):
+// it is an ordinary window, and the context is made for the configuration of exactly the
+// visual the toolkit gave it, the one configuration every driver lets draw on it.
+//
+// Every request that can fail runs inside an X error trap, so a failure carries the X error
+// code instead of vanishing into the toolkit's error handler.
 
+#include <cstdint>
 #include <memory>
 
 class QSurfaceFormat;
@@ -23,34 +30,45 @@ namespace platform {
 
 class OwnGlxContext {
 public:
-    // A desktop compatibility context for `format` on a connection of its own; null where the
-    // platform is not X11 with GLX, where the toolkit was told to draw its OpenGL some other
-    // way (or none), or where any step fails, so the caller can make an ordinary one.
-    static std::unique_ptr<OwnGlxContext> Create(const QSurfaceFormat& format);
-    // `own` itself when `window` was made with the visual of its configuration, else a context
-    // for the window's visual on the same connection; null where none can be made.
-    static std::unique_ptr<OwnGlxContext> FitTo(std::unique_ptr<OwnGlxContext> own,
-                                                const QWindow& window);
+    // A connection of its own with a context for the screen's default visual, the one the
+    // toolkit gives an ordinary window of `format`'s colour sizes. Null where the platform is
+    // not X11 with GLX, where the toolkit was told to draw its OpenGL some other way (or
+    // none), or where any step fails; `error` then holds the X error code, if there was one.
+    static std::unique_ptr<OwnGlxContext> Create(const QSurfaceFormat& format,
+                                                 std::uint32_t& error);
     ~OwnGlxContext();
 
     OwnGlxContext(const OwnGlxContext&) = delete;
     OwnGlxContext& operator=(const OwnGlxContext&) = delete;
 
+    // Makes the context one for the configuration of `window`'s own visual, keeping it where it
+    // already is (then the context and all its state stay). False where that visual has no
+    // configuration fit for the view.
+    bool FitTo(const QWindow& window);
+    // Whether FitTo had to make a new context, with none of the old one's state.
+    bool Renewed() const { return renewed_; }
+
     // Of the context's configuration.
     int ColorBits() const;
-    int AlphaBits() const;
+    // Whether the window's pixels hold alpha, which a compositor may show.
+    bool WindowHoldsAlpha() const;
 
     bool MakeCurrent(const QWindow& window);
     // Releases the context where it is the thread's current one.
     void DoneCurrent();
     bool IsCurrent() const;
     void SwapBuffers(const QWindow& window);
+    // The X error code of the last failed call, 0 where it failed without one.
+    std::uint32_t Error() const { return error_; }
 
 private:
     struct Connection;
     explicit OwnGlxContext(std::unique_ptr<Connection> connection);
 
     std::unique_ptr<Connection> connection_;
+    std::uint32_t error_ = 0;
+    bool renewed_ = false;
+    bool triedCurrent_ = false;
 };
 
 } // namespace platform

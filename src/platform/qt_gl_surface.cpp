@@ -1,3 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The surface layer on the toolkit: a native child window over the widget, and a context on an
+// X connection of its own (X11) or the toolkit's own context (everywhere else, and wherever the
+// own one fails during the set-up).
+
 #include "platform/qt_gl_surface.h"
 
 #include "platform/own_glx_context.h"
@@ -5,12 +10,16 @@
 #include <GL/gl.h>
 #include <QExposeEvent>
 #include <QOpenGLContext>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QSurfaceFormat>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -22,28 +31,93 @@ class ViewWindow final : public QWindow {
 public:
     bool Seen() const { return isExposed() || !told_; }
 
+    // Told before the native surface goes and after a new one is made.
+    std::function<void()> surfaceGoing;
+    std::function<void()> surfaceMade;
+
 protected:
     void exposeEvent(QExposeEvent* event) override {
         told_ = true;
         QWindow::exposeEvent(event);
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface) {
+            const auto type = static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType();
+            const std::function<void()>& tell =
+                type == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed ? surfaceGoing
+                                                                         : surfaceMade;
+            if (tell)
+                tell();
+            told_ = told_ && type != QPlatformSurfaceEvent::SurfaceCreated;
+        }
+        return QWindow::event(event);
     }
 
 private:
     bool told_ = false;
 };
 
+// A top-level window made anew takes its native child windows with it on the server, while
+// the toolkit may go on taking the embedded view's window for alive. So when the top-level's
+// native window changes, the view's context lets go of its window at once, and the window is
+// made anew as well once the top-level is done, which tells the view as any new surface does.
+class TopLevelWatch final : public QObject {
+public:
+    TopLevelWatch(QWidget& topLevel, ViewWindow& window, QObject* owner)
+        : QObject(owner), topLevel_(&topLevel), window_(&window) {
+        topLevel.installEventFilter(this);
+    }
+    // Whether the view's window waits to be made anew.
+    bool Pending() const { return pending_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == topLevel_ && event->type() == QEvent::WinIdChange && !pending_ &&
+            window_ != nullptr && window_->handle() != nullptr) {
+            pending_ = true;
+            if (window_->surfaceGoing)
+                window_->surfaceGoing();
+            QMetaObject::invokeMethod(
+                this, [this] { Renew(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Renew() {
+        if (window_ != nullptr) {
+            window_->destroy();
+            window_->create();
+            window_->show();
+        }
+        pending_ = false;
+    }
+
+    QPointer<QWidget> topLevel_;
+    QPointer<ViewWindow> window_;
+    bool pending_ = false;
+};
+
 } // namespace
 
 struct RenderContext {
+    RenderContext();
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
     // On X11 a context on a connection of its own (see own_glx_context.h); elsewhere, or
     // where that cannot be had, an ordinary one.
     std::unique_ptr<OwnGlxContext> own;
     std::unique_ptr<QOpenGLContext> ordinary;
     DeviceContext* boundTo = nullptr;
+    // Until it has been current once, a failure of the own context may still give way to an
+    // ordinary one: there is no state yet to lose.
+    bool everCurrent = false;
 
     int ColorBits() const;
-    int AlphaBits() const {
-        return own != nullptr ? own->AlphaBits() : ordinary->format().alphaBufferSize();
+    bool WindowHoldsAlpha() const {
+        return own != nullptr ? own->WindowHoldsAlpha() : ordinary->format().alphaBufferSize() > 0;
     }
     bool MakeCurrent(QWindow& window) {
         if (own == nullptr)
@@ -83,13 +157,19 @@ struct DeviceContext {
     // Set by SetPixelFormat: the native GL window and the widget that embeds it.
     QPointer<QWidget> container;
     QPointer<ViewWindow> window;
+    QPointer<TopLevelWatch> topLevelWatch;
     RenderContext* current = nullptr;
+    std::function<void()> renewed;
 };
 
 namespace {
 
 // The one pixel format this layer offers; ChoosePixelFormat answers with its index.
 constexpr int kWindowFormatIndex = 1;
+
+// Every context this layer has made and not yet deleted: few, so looking through them for the
+// current one is cheap.
+std::vector<RenderContext*> liveContexts;
 
 QSurfaceFormat FormatFor(const PIXELFORMATDESCRIPTOR& request) {
     QSurfaceFormat format;
@@ -111,6 +191,12 @@ int ColorBits(const QSurfaceFormat& format) {
     return format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize();
 }
 
+// Whether the device context's window has a native surface to draw on now.
+bool HasSurface(const DeviceContext& dc) {
+    return dc.window != nullptr && dc.window->handle() != nullptr &&
+           (dc.topLevelWatch == nullptr || !dc.topLevelWatch->Pending());
+}
+
 // The context on a connection of its own made current last (the toolkit knows nothing of
 // it); released with the thread's current context.
 RenderContext* lastOwnMadeCurrent = nullptr;
@@ -120,20 +206,42 @@ bool IsDesktopCompatibility(const QOpenGLContext& context) {
     return !context.isOpenGLES() && context.format().profile() != QSurfaceFormat::CoreProfile;
 }
 
-// A toolkit context for `format`; null where none can be made, or where it would have no
-// fixed-function fog to show.
-std::unique_ptr<RenderContext> OrdinaryDesktopContext(const QSurfaceFormat& format) {
-    auto rc = std::make_unique<RenderContext>();
-    rc->ordinary = std::make_unique<QOpenGLContext>();
-    rc->ordinary->setFormat(format);
-    if (!rc->ordinary->create() || !IsDesktopCompatibility(*rc->ordinary))
-        return nullptr;
-    return rc;
+// Whether a context's format gives what the request insists on. EGL's window surfaces are
+// double-buffered unless asked otherwise, and the toolkit says so as the default behaviour.
+bool Serves(const QSurfaceFormat& got, const QSurfaceFormat& asked) {
+    return ColorBits(got) >= ColorBits(asked) &&
+           (asked.swapBehavior() != QSurfaceFormat::DoubleBuffer ||
+            got.swapBehavior() != QSurfaceFormat::SingleBuffer);
+}
+
+// A toolkit context for `format`, whose depth request is the closest the system has; null
+// where none can be made with the colour and the buffering asked for, or where it would have
+// no fixed-function fog to show. The toolkit gives up double buffering before a deep depth
+// buffer it cannot have, so the depth is lowered here, step by step, until both fit.
+std::unique_ptr<RenderContext> OrdinaryDesktopContext(QSurfaceFormat& format) {
+    std::vector<int> depths{format.depthBufferSize()};
+    for (const int fallback : {24, 16})
+        if (fallback < depths.front())
+            depths.push_back(fallback);
+    for (const int depth : depths) {
+        QSurfaceFormat tried = format;
+        tried.setDepthBufferSize(depth);
+        auto rc = std::make_unique<RenderContext>();
+        rc->ordinary = std::make_unique<QOpenGLContext>();
+        rc->ordinary->setFormat(tried);
+        if (!rc->ordinary->create() || !IsDesktopCompatibility(*rc->ordinary))
+            return nullptr;
+        if (Serves(rc->ordinary->format(), format)) {
+            format = tried;
+            return rc;
+        }
+    }
+    return nullptr;
 }
 
 // Null off X11, or where a context cannot be had that way.
-std::unique_ptr<RenderContext> OnOwnConnection(const QSurfaceFormat& format) {
-    std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(format);
+std::unique_ptr<RenderContext> OnOwnConnection(const QSurfaceFormat& format, std::uint32_t& error) {
+    std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(format, error);
     if (own == nullptr)
         return nullptr;
     auto rc = std::make_unique<RenderContext>();
@@ -154,7 +262,75 @@ void MakeBackBufferOpaque() {
     glPopAttrib();
 }
 
+// The native window over the device context's widget, made anew: a context on a connection
+// of its own draws on an ordinary window of its visual, the toolkit's context on a window the
+// toolkit made for OpenGL. False where the window has no native surface or too few colours.
+bool MakeViewWindow(DeviceContext& dc, bool forOwnContext) {
+    delete dc.container.data();
+    auto window = std::make_unique<ViewWindow>();
+    window->setSurfaceType(forOwnContext ? QSurface::RasterSurface : QSurface::OpenGLSurface);
+    window->setFormat(dc.chosenFormat);
+    // Clicks and keys belong to the form underneath, not to the picture.
+    window->setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    window->create();
+    if (window->handle() == nullptr || ColorBits(window->format()) < ColorBits(dc.chosenFormat))
+        return false;
+
+    ViewWindow* raw = window.release();
+    // Before the surface goes, the context lets go of it; the toolkit makes windows anew
+    // (a top-level's flags changed, say), and drawing on a window that is gone would crash.
+    raw->surfaceGoing = [&dc] {
+        if (dc.current != nullptr)
+            dc.current->DoneCurrent();
+    };
+    raw->surfaceMade = [&dc] {
+        if (dc.current != nullptr && dc.current->own != nullptr && dc.window != nullptr &&
+            !dc.current->own->FitTo(*dc.window))
+            std::fprintf(stderr,
+                         "brumalis: the view's new window has no configuration fit for "
+                         "its context (X error %u)\n",
+                         dc.current->own->Error());
+        if (dc.renewed)
+            dc.renewed();
+    };
+    QWidget* container = QWidget::createWindowContainer(raw, dc.widget);
+    dc.topLevelWatch = new TopLevelWatch(*dc.widget->window(), *raw, container);
+    container->setFocusPolicy(Qt::NoFocus);
+    container->setGeometry(dc.widget->rect());
+    container->show();
+    dc.container = container;
+    dc.window = raw;
+    return true;
+}
+
+// A failed step on the connection of its own gives way to the toolkit's context on a window
+// the toolkit makes for it. Says so on standard error, with the X error where there was one:
+// the program keeps working, but whoever looks into why it is slower can see why.
+bool FallBackToToolkit(DeviceContext& dc, RenderContext& rc, const char* step) {
+    std::fprintf(stderr,
+                 "brumalis: the view's own X connection failed at %s (X error %u); drawing "
+                 "through the toolkit's OpenGL context instead\n",
+                 step, rc.own->Error());
+    if (lastOwnMadeCurrent == &rc)
+        lastOwnMadeCurrent = nullptr;
+    rc.own.reset();
+    std::unique_ptr<RenderContext> ordinary = OrdinaryDesktopContext(dc.chosenFormat);
+    if (ordinary == nullptr || !MakeViewWindow(dc, false))
+        return false;
+    rc.ordinary = std::move(ordinary->ordinary);
+    return true;
+}
+
 } // namespace
+
+RenderContext::RenderContext() {
+    liveContexts.push_back(this);
+}
+
+RenderContext::~RenderContext() {
+    liveContexts.erase(std::remove(liveContexts.begin(), liveContexts.end(), this),
+                       liveContexts.end());
+}
 
 int RenderContext::ColorBits() const {
     return own != nullptr ? own->ColorBits() : platform::ColorBits(ordinary->format());
@@ -185,12 +361,13 @@ int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request)
         return Fail(EINVAL);
     // The closest format is whatever a context made for the request turns out to have;
     // where the windowing system has no OpenGL at all, no context can be made.
-    const QSurfaceFormat format = FormatFor(*request);
-    auto probe = OnOwnConnection(format);
-    if (probe == nullptr || probe->ColorBits() < 24) {
+    QSurfaceFormat format = FormatFor(*request);
+    std::uint32_t ownError = 0;
+    auto probe = OnOwnConnection(format, ownError);
+    if (probe == nullptr) {
         probe = OrdinaryDesktopContext(format);
-        if (probe == nullptr || probe->ColorBits() < 24)
-            return Fail(0);
+        if (probe == nullptr)
+            return Fail(ownError);
     }
     dc->chosenFormat = format;
     dc->chosenIndex = kWindowFormatIndex;
@@ -202,27 +379,9 @@ bool QtGlSurface::SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR
     // Like a window's pixel format, the surface is set once per device context.
     if (dc == nullptr || dc->widget.isNull() || format != dc->chosenIndex || dc->window != nullptr)
         return Fail(EINVAL);
-
-    auto window = std::make_unique<ViewWindow>();
-    // A context on a connection of its own draws on any window of its visual; a window the
-    // toolkit made for OpenGL would have the driver set up its screen on the toolkit's
-    // connection too.
     const bool ownContext = dc->spare != nullptr && dc->spare->own != nullptr;
-    window->setSurfaceType(ownContext ? QSurface::RasterSurface : QSurface::OpenGLSurface);
-    window->setFormat(dc->chosenFormat);
-    // Clicks and keys belong to the form underneath, not to the picture.
-    window->setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
-    window->create();
-    if (window->handle() == nullptr || ColorBits(window->format()) < 24)
+    if (!MakeViewWindow(*dc, ownContext))
         return Fail(0);
-
-    ViewWindow* raw = window.release();
-    QWidget* container = QWidget::createWindowContainer(raw, dc->widget);
-    container->setFocusPolicy(Qt::NoFocus);
-    container->setGeometry(dc->widget->rect());
-    container->show();
-    dc->container = container;
-    dc->window = raw;
     return true;
 }
 
@@ -231,23 +390,24 @@ HGLRC QtGlSurface::wglCreateContext(HDC dc) {
         Fail(EINVAL);
         return nullptr;
     }
-    // The window was made for the format the spare was made for; on a connection of its own
-    // the spare may still need the configuration of the very visual the window was given.
-    if (dc->spare != nullptr && dc->spare->own != nullptr) {
-        dc->spare->own = OwnGlxContext::FitTo(std::move(dc->spare->own), *dc->window);
-        if (dc->spare->own != nullptr)
-            return dc->spare.release();
-        // The window was made for a context of that kind; no ordinary one can draw on it.
-        dc->spare.reset();
-        Fail(0);
-        return nullptr;
+    if (dc->spare == nullptr) {
+        auto rc = OrdinaryDesktopContext(dc->chosenFormat);
+        if (rc == nullptr)
+            Fail(0);
+        return rc.release();
     }
-    if (dc->spare != nullptr)
-        return dc->spare.release();
-    auto rc = OrdinaryDesktopContext(dc->window->requestedFormat());
-    if (rc == nullptr)
-        Fail(0);
-    return rc.release();
+    // The window was made for the format the spare was made for; on a connection of its own
+    // the spare still needs the configuration of the very visual the window was given.
+    RenderContext& spare = *dc->spare;
+    if (spare.own != nullptr && !spare.own->FitTo(*dc->window)) {
+        const std::uint32_t code = spare.own->Error();
+        if (!FallBackToToolkit(*dc, spare, "the configuration of the window's visual")) {
+            dc->spare.reset();
+            Fail(code);
+            return nullptr;
+        }
+    }
+    return dc->spare.release();
 }
 
 bool QtGlSurface::wglMakeCurrent(HDC dc, HGLRC rc) {
@@ -261,10 +421,17 @@ bool QtGlSurface::wglMakeCurrent(HDC dc, HGLRC rc) {
             dc->current = nullptr;
         return true;
     }
-    if (dc == nullptr || dc->window == nullptr)
+    if (dc == nullptr || !HasSurface(*dc))
         return Fail(EINVAL);
-    if (!rc->MakeCurrent(*dc->window))
-        return Fail(0);
+    if (!rc->MakeCurrent(*dc->window)) {
+        if (rc->own == nullptr)
+            return Fail(0);
+        const std::uint32_t code = rc->own->Error();
+        if (rc->everCurrent || !FallBackToToolkit(*dc, *rc, "glXMakeCurrent") ||
+            !rc->MakeCurrent(*dc->window))
+            return Fail(code);
+    }
+    rc->everCurrent = true;
     if (rc->own != nullptr)
         lastOwnMadeCurrent = rc;
     if (rc->boundTo != nullptr && rc->boundTo != dc)
@@ -286,6 +453,13 @@ bool QtGlSurface::wglDeleteContext(HGLRC rc) {
     return true;
 }
 
+HGLRC QtGlSurface::wglGetCurrentContext() {
+    for (RenderContext* rc : liveContexts)
+        if (rc->IsCurrent())
+            return rc;
+    return nullptr;
+}
+
 int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
     if (dc == nullptr || dc->widget != window) {
         Fail(EINVAL);
@@ -296,23 +470,27 @@ int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
         dc->current->boundTo = nullptr;
     }
     // The container owns the native window; without one, nothing was embedded yet.
+    if (dc->window != nullptr)
+        dc->window->surfaceGoing = dc->window->surfaceMade = nullptr;
     delete dc->container.data();
     delete dc;
     return 1;
 }
 
 bool QtGlSurface::SwapBuffers(HDC dc) {
-    if (dc == nullptr || dc->current == nullptr)
+    if (dc == nullptr || dc->current == nullptr || !HasSurface(*dc))
         return Fail(EINVAL);
     RenderContext& context = *dc->current;
-    if (context.AlphaBits() > 0 && context.IsCurrent())
+    if (!context.IsCurrent())
+        return Fail(EINVAL);
+    if (context.WindowHoldsAlpha())
         MakeBackBufferOpaque();
     context.Swap(*dc->window);
     return true;
 }
 
 bool QtGlSurface::Exposed(HDC dc) {
-    if (dc == nullptr || dc->window == nullptr || dc->widget.isNull())
+    if (dc == nullptr || dc->widget.isNull() || !HasSurface(*dc))
         return false;
     // A window manager that minimises the form on X11 unmaps the top-level window only, and
     // the view's own window is never told; a Wayland compositor that stops showing the view
@@ -323,6 +501,11 @@ bool QtGlSurface::Exposed(HDC dc) {
 
 std::uint32_t QtGlSurface::GetLastError() {
     return lastError_;
+}
+
+void QtGlSurface::OnSurfaceRenewed(HDC dc, std::function<void()> renewed) {
+    if (dc != nullptr)
+        dc->renewed = std::move(renewed);
 }
 
 } // namespace platform

@@ -15,10 +15,12 @@ public:
     HGLRC wglCreateContext(HDC dc) override;
     bool wglMakeCurrent(HDC dc, HGLRC rc) override;
     bool wglDeleteContext(HGLRC rc) override;
+    HGLRC wglGetCurrentContext() override;
     int ReleaseDC(QWidget* window, HDC dc) override;
     bool SwapBuffers(HDC dc) override;
     bool Exposed(HDC dc) override;
     std::uint32_t GetLastError() override;
+    void OnSurfaceRenewed(HDC dc, std::function<void()> renewed) override;
 
 private:
     bool Fail(std::uint32_t code);

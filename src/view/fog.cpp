@@ -9,7 +9,10 @@ view::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
 }
 
 void TMainForm::ApplyFog() {
-    view::ApplyFog(fog, fogEntryPoints_);
+    // Fog is state of the view's own context. With the view closed, or between two native
+    // surfaces of its window, the calls would reach no context, or another window's.
+    if (MakeViewCurrent())
+        view::ApplyFog(fog, fogEntryPoints_);
     // The inspector shows what OpenGL has now, which after a rejected edit is not the fields.
     if (inspector_ != nullptr)
         inspector_->FogApplied(fog);

@@ -50,13 +50,36 @@ void TMainForm::FormShow(QObject* /*Sender*/) {
     if (!surface_.wglMakeCurrent(hDC, hRC))
         FailSetup("wglMakeCurrent failed ");
 
-    // Viewport, projection, modelview and depth test: the fixed state every frame relies on.
-    const QSize pixels = DevicePixels(*Screen);
-    view::SetUpViewState(pixels.width(), pixels.height());
+    SetUpViewState();
 
     glReady = true;
     InitFog();
     Screen->setCaption(QStringLiteral("OpenGL is ready to render!"));
+    surfaceRenewed_ = false;
+    surface_.OnSurfaceRenewed(hDC, [this] { surfaceRenewed_ = true; });
+}
+
+void TMainForm::SetUpViewState() {
+    const QSize pixels = DevicePixels(*Screen);
+    view::SetUpViewState(pixels.width(), pixels.height());
+}
+
+bool TMainForm::MakeViewCurrent() {
+    if (!glReady)
+        return false;
+    // A second window's OpenGL, a chart drawn with OpenGL: any of them may have made its own
+    // context current since the view last drew.
+    if (surface_.wglGetCurrentContext() != hRC && !surface_.wglMakeCurrent(hDC, hRC))
+        return false;
+    if (surfaceRenewed_) {
+        // Where the context had to be made anew for the new surface, nothing of its state is
+        // left; the fog fields and the angle are the form's, so the picture goes on as it was.
+        surfaceRenewed_ = false;
+        SetUpViewState();
+        glEnable(GL_FOG);
+        view::ApplyFog(fog, fogEntryPoints_);
+    }
+    return true;
 }
 
 void TMainForm::FailSetup(const char* step) {
@@ -74,6 +97,7 @@ void TMainForm::FailSetup(const char* step) {
 void TMainForm::FormClose(QObject* /*Sender*/, platform::CloseAction& /*Action*/) {
     if (!glReady)
         return;
+    surface_.OnSurfaceRenewed(hDC, nullptr);
     surface_.wglMakeCurrent(hDC, nullptr);
     surface_.wglDeleteContext(hRC);
     surface_.ReleaseDC(Screen, hDC);

@@ -4,7 +4,7 @@
 #include "view/cube_scene.h"
 
 void TMainForm::DrawScene() {
-    if (!glReady)
+    if (!MakeViewCurrent())
         return;
     angle = view::NextAngle(angle);
     view::DrawCubes(angle, fog.fogColor);

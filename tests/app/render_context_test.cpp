@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTest>
 #include <array>
 #include <bit>
@@ -19,6 +20,7 @@ class RenderContextTest : public QObject {
 
 private slots:
     void initTestCase();
+    void viewDrawsOnTheKindOfContextThisRunIsFor();
     void openedViewHasTheFixedStateAndDefaultFog();
     void endingAnOpenViewGivesEverythingBack_data();
     void endingAnOpenViewGivesEverythingBack();
@@ -29,6 +31,25 @@ private slots:
 
 void RenderContextTest::initTestCase() {
     QVERIFY2(TestView().Open(), "no OpenGL context on this display");
+}
+
+void RenderContextTest::viewDrawsOnTheKindOfContextThisRunIsFor() {
+    // The suite runs the OpenGL tests on both kinds: on X11 with GLX the view's own X
+    // connection, unless the run turns it off or makes it fail during the set-up, where the
+    // view must fall back to the toolkit's context and still open.
+    const QByteArray ownSwitch = qgetenv("BRUMALIS_TEST_OWN_GLX");
+    const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
+    const bool ownPossible = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                             (integration.isEmpty() || integration == "xcb_glx");
+    const char* expected =
+        ownPossible && ownSwitch != "off" && ownSwitch != "fail-current" ? "own" : "toolkit";
+    ErrorBoxWatcher boxes;
+    TestView v;
+    QVERIFY(v.Open());
+    QCOMPARE(CurrentContextKind(), expected);
+    QCOMPARE(boxes.seen.size(), 0);
+    QCOMPARE(v.surface.calls, (QStringList{"GetDC", "ChoosePixelFormat", "SetPixelFormat",
+                                           "wglCreateContext", "wglMakeCurrent"}));
 }
 
 void RenderContextTest::openedViewHasTheFixedStateAndDefaultFog() {

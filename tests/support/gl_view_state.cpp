@@ -20,6 +20,12 @@ QWindow* ShownViewWindow() {
     return found == windows.end() ? nullptr : *found;
 }
 
+const char* CurrentContextKind() {
+    if (QOpenGLContext::currentContext() != nullptr)
+        return "toolkit";
+    return glXGetCurrentContext() != nullptr ? "own" : "none";
+}
+
 bool AnyGlContextCurrent() {
     return QOpenGLContext::currentContext() != nullptr || glXGetCurrentContext() != nullptr;
 }

@@ -11,3 +11,6 @@ bool IsViewWindow(const QWindow& window);
 // The picture's own window once it is on screen; null before.
 QWindow* ShownViewWindow();
 bool AnyGlContextCurrent();
+// Which kind of context is current here: "toolkit" (a QOpenGLContext), "own" (made on an X
+// connection of the view's own, which the toolkit knows nothing of), or "none".
+const char* CurrentContextKind();
