@@ -214,18 +214,45 @@ bool Serves(const QSurfaceFormat& got, const QSurfaceFormat& asked) {
             got.swapBehavior() != QSurfaceFormat::SingleBuffer);
 }
 
-// A toolkit context for `format`, whose depth request is the closest the system has; null
-// where none can be made with the colour and the buffering asked for, or where it would have
-// no fixed-function fog to show. The toolkit gives up double buffering before a deep depth
-// buffer it cannot have, so the depth is lowered here, step by step, until both fit.
+// The formats to ask the toolkit for, closest to the request first: the request's depth, then
+// the usual ones below it. The toolkit gives up double buffering before a deep depth buffer it
+// cannot have, so the depth is lowered here, step by step, until both fit. Last, the sizes of
+// the configuration an X server pairs with its default visual, for servers where other
+// configurations share their visual with a single-buffered one the driver draws with instead.
+std::vector<QSurfaceFormat> FormatsToTry(const QSurfaceFormat& requested) {
+    std::vector<QSurfaceFormat> formats{requested};
+    for (const int depth : {24, 16}) {
+        if (depth >= requested.depthBufferSize())
+            continue;
+        formats.push_back(requested);
+        formats.back().setDepthBufferSize(depth);
+    }
+    QSurfaceFormat screenLike = requested;
+    screenLike.setDepthBufferSize(24);
+    screenLike.setStencilBufferSize(8);
+    screenLike.setAlphaBufferSize(8);
+    formats.push_back(screenLike);
+    return formats;
+}
+
+// Whether a context of `format` really draws double-buffered on `window`: what the toolkit
+// reports is the configuration it chose, not always the one the driver draws the window with.
+bool DrawsDoubleBuffered(QWindow& window, const QSurfaceFormat& format) {
+    QOpenGLContext context;
+    context.setFormat(format);
+    if (!context.create() || !context.makeCurrent(&window))
+        return false;
+    GLboolean doubleBuffered = GL_FALSE;
+    glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
+    context.doneCurrent();
+    return doubleBuffered == GL_TRUE;
+}
+
+// A toolkit context for `format`, with the deepest depth buffer that keeps what the request
+// insists on; null where none can, or where it would have no fixed-function fog to show.
+// `format` ends with the depth that was taken.
 std::unique_ptr<RenderContext> OrdinaryDesktopContext(QSurfaceFormat& format) {
-    std::vector<int> depths{format.depthBufferSize()};
-    for (const int fallback : {24, 16})
-        if (fallback < depths.front())
-            depths.push_back(fallback);
-    for (const int depth : depths) {
-        QSurfaceFormat tried = format;
-        tried.setDepthBufferSize(depth);
+    for (const QSurfaceFormat& tried : FormatsToTry(format)) {
         auto rc = std::make_unique<RenderContext>();
         rc->ordinary = std::make_unique<QOpenGLContext>();
         rc->ordinary->setFormat(tried);
@@ -267,13 +294,31 @@ void MakeBackBufferOpaque() {
 // toolkit made for OpenGL. False where the window has no native surface or too few colours.
 bool MakeViewWindow(DeviceContext& dc, bool forOwnContext) {
     delete dc.container.data();
-    auto window = std::make_unique<ViewWindow>();
-    window->setSurfaceType(forOwnContext ? QSurface::RasterSurface : QSurface::OpenGLSurface);
-    window->setFormat(dc.chosenFormat);
-    // Clicks and keys belong to the form underneath, not to the picture.
-    window->setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
-    window->create();
-    if (window->handle() == nullptr || ColorBits(window->format()) < ColorBits(dc.chosenFormat))
+    std::unique_ptr<ViewWindow> window;
+    // A window the toolkit makes for OpenGL gets a visual of its own choosing, which may give
+    // up double buffering where the context for the same format did not: such a window is
+    // made again with the next depth.
+    const std::vector<QSurfaceFormat> formats = forOwnContext
+                                                    ? std::vector<QSurfaceFormat>{dc.chosenFormat}
+                                                    : FormatsToTry(dc.chosenFormat);
+    for (const QSurfaceFormat& format : formats) {
+        window = std::make_unique<ViewWindow>();
+        window->setSurfaceType(forOwnContext ? QSurface::RasterSurface : QSurface::OpenGLSurface);
+        window->setFormat(format);
+        // Clicks and keys belong to the form underneath, not to the picture.
+        window->setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+        window->create();
+        if (window->handle() != nullptr &&
+            (forOwnContext ? ColorBits(window->format()) >= ColorBits(format)
+                           : Serves(window->format(), format) &&
+                                 (format.swapBehavior() != QSurfaceFormat::DoubleBuffer ||
+                                  DrawsDoubleBuffered(*window, format)))) {
+            dc.chosenFormat = format;
+            break;
+        }
+        window.reset();
+    }
+    if (window == nullptr)
         return false;
 
     ViewWindow* raw = window.release();
@@ -314,8 +359,10 @@ bool FallBackToToolkit(DeviceContext& dc, RenderContext& rc, const char* step) {
     if (lastOwnMadeCurrent == &rc)
         lastOwnMadeCurrent = nullptr;
     rc.own.reset();
+    if (!MakeViewWindow(dc, false))
+        return false;
     std::unique_ptr<RenderContext> ordinary = OrdinaryDesktopContext(dc.chosenFormat);
-    if (ordinary == nullptr || !MakeViewWindow(dc, false))
+    if (ordinary == nullptr)
         return false;
     rc.ordinary = std::move(ordinary->ordinary);
     return true;
@@ -380,8 +427,12 @@ bool QtGlSurface::SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR
     if (dc == nullptr || dc->widget.isNull() || format != dc->chosenIndex || dc->window != nullptr)
         return Fail(EINVAL);
     const bool ownContext = dc->spare != nullptr && dc->spare->own != nullptr;
+    const QSurfaceFormat asked = dc->chosenFormat;
     if (!MakeViewWindow(*dc, ownContext))
         return Fail(0);
+    // A window that took other sizes than the spare was made for needs a context of its kind.
+    if (!ownContext && dc->chosenFormat != asked)
+        dc->spare.reset();
     return true;
 }
 
