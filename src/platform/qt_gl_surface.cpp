@@ -1,6 +1,7 @@
 #include "platform/qt_gl_surface.h"
 
 #include "platform/own_glx_context.h"
+#include "platform/window_visibility.h"
 
 #include <GL/gl.h>
 #include <QExposeEvent>
@@ -212,6 +213,7 @@ bool QtGlSurface::SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR
     window->setFormat(dc->chosenFormat);
     // Clicks and keys belong to the form underneath, not to the picture.
     window->setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    WatchVisibility(*window);
     window->create();
     if (window->handle() == nullptr || ColorBits(window->format()) < 24)
         return Fail(0);
@@ -318,7 +320,8 @@ bool QtGlSurface::Exposed(HDC dc) {
     // the view's own window is never told; a Wayland compositor that stops showing the view
     // tells the view's window only. Ask both.
     const QWindow* topLevel = dc->widget->window()->windowHandle();
-    return dc->window->Seen() && topLevel != nullptr && topLevel->isExposed();
+    return dc->window->Seen() && !FullyCovered(*dc->window) && topLevel != nullptr &&
+           topLevel->isExposed();
 }
 
 std::uint32_t QtGlSurface::GetLastError() {
