@@ -48,7 +48,7 @@ QRect ViewOnDisplay(const TMainForm& form) {
 // How long the view stays out of sight once the program has stopped drawing: long enough for a
 // loop that still spun to take thousands of turns.
 constexpr int kOutOfSightMs = 500;
-// The frames that say the loop draws: at each stage it must draw this many.
+// The loop draws when it draws more frames than this.
 constexpr int kFrames = 10;
 
 } // namespace
@@ -137,7 +137,7 @@ void HiddenViewTest::framesStopWhileTheViewIsNotSeenAndComeBackWithIt() {
         framesAtTurn = surface.swaps;
         switch (stage) {
         case Stage::Starting:
-            if (surface.swaps - framesAtStage < kFrames || ShownViewWindow() == nullptr)
+            if (surface.swaps - framesAtStage <= kFrames || ShownViewWindow() == nullptr)
                 break;
             viewWindow = ShownViewWindow()->winId();
             partlyCoveredBefore = told.Times(viewWindow, ToldVisibility::PartiallyObscured);
@@ -157,7 +157,7 @@ void HiddenViewTest::framesStopWhileTheViewIsNotSeenAndComeBackWithIt() {
         case Stage::OutOfSight:
             break;
         case Stage::BackInSight:
-            if (surface.swaps - framesAtStage >= kFrames) {
+            if (surface.swaps - framesAtStage > kFrames) {
                 stage = Stage::Done;
                 platform::App()->Terminate();
             }
@@ -175,7 +175,6 @@ void HiddenViewTest::framesStopWhileTheViewIsNotSeenAndComeBackWithIt() {
     QVERIFY2(stage != Stage::GoingOutOfSight,
              partlySeen ? "the toolkit was never told the view is partly covered"
                         : "the frames never stopped");
-    QVERIFY2(stage != Stage::OutOfSight, "the view never came back");
     if (partlySeen) {
         QVERIFY2(framesOutOfSight > kFrames, qPrintable(QString::number(framesOutOfSight)));
     } else {
@@ -184,7 +183,7 @@ void HiddenViewTest::framesStopWhileTheViewIsNotSeenAndComeBackWithIt() {
         QVERIFY2(turnsOutOfSight < 20, qPrintable(QString::number(turnsOutOfSight)));
     }
     // Back in sight: frames again, without any help.
-    QCOMPARE(stage, Stage::Done);
+    QVERIFY2(stage == Stage::Done, "the frames never came back");
 }
 
 BRUMALIS_TEST_MAIN(HiddenViewTest)
