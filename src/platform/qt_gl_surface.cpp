@@ -6,9 +6,11 @@
 #include "platform/qt_gl_surface.h"
 
 #include "platform/own_glx_context.h"
+#include "platform/window_visibility.h"
 
 #include <GL/gl.h>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
@@ -235,8 +237,13 @@ std::vector<QSurfaceFormat> FormatsToTry(const QSurfaceFormat& requested) {
     return formats;
 }
 
+bool OnX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 // Whether a context of `format` really draws double-buffered on `window`: what the toolkit
 // reports is the configuration it chose, not always the one the driver draws the window with.
+// An X server may pair a configuration's visual with another, single-buffered configuration.
 bool DrawsDoubleBuffered(QWindow& window, const QSurfaceFormat& format) {
     QOpenGLContext context;
     context.setFormat(format);
@@ -307,12 +314,10 @@ bool MakeViewWindow(DeviceContext& dc, bool forOwnContext) {
         window->setFormat(format);
         // Clicks and keys belong to the form underneath, not to the picture.
         window->setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+        WatchVisibility(*window);
         window->create();
-        if (window->handle() != nullptr &&
-            (forOwnContext ? ColorBits(window->format()) >= ColorBits(format)
-                           : Serves(window->format(), format) &&
-                                 (format.swapBehavior() != QSurfaceFormat::DoubleBuffer ||
-                                  DrawsDoubleBuffered(*window, format)))) {
+        if (window->handle() != nullptr && ColorBits(window->format()) >= ColorBits(format) &&
+            (forOwnContext || !OnX11() || DrawsDoubleBuffered(*window, format))) {
             dc.chosenFormat = format;
             break;
         }
@@ -547,7 +552,8 @@ bool QtGlSurface::Exposed(HDC dc) {
     // the view's own window is never told; a Wayland compositor that stops showing the view
     // tells the view's window only. Ask both.
     const QWindow* topLevel = dc->widget->window()->windowHandle();
-    return dc->window->Seen() && topLevel != nullptr && topLevel->isExposed();
+    return dc->window->Seen() && !FullyCovered(*dc->window) && topLevel != nullptr &&
+           topLevel->isExposed();
 }
 
 std::uint32_t QtGlSurface::GetLastError() {
