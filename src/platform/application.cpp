@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/application_events.h"
+#include "platform/classic_palette.h"
 #include "platform/classic_style.h"
 #include "platform/error_box.h"
 #include "platform/error_text.h"
@@ -66,6 +67,9 @@ Application::Application(int& /*argc*/, char** argv)
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &Application::BeforeWaiting, Qt::DirectConnection);
     setStyle(CreateProgramStyle());
+    // Light whatever the desktop's scheme and whichever style the user chose: the form's
+    // fixed colours would not read on a dark one. Every window, boxes and chooser included.
+    setPalette(ClassicPalette());
     // The toolkit's own texts (the colour chooser, the edits' menus) in the system's
     // language; the program's own texts are German and translate to nothing.
     auto* toolkitTexts = new QTranslator(this);
