@@ -36,9 +36,10 @@ BRUMALIS_BUILD_PACKAGES=(
   fonts-liberation fonts-dejavu-core
 )
 # What the test suite and the benchmark add: GoogleTest, XTest input, a virtual X display with
-# Mesa's software renderer, and a headless Wayland compositor.
+# Mesa's software renderer, a headless Wayland compositor, and Qt's GTK platform theme for a
+# dark desktop (GTK's own Adwaita in its dark variant).
 BRUMALIS_TEST_PACKAGES=(
-  googletest libgtest-dev libxtst-dev xvfb xauth x11-utils locales weston
+  googletest libgtest-dev libxtst-dev xvfb xauth x11-utils locales weston qt6-gtk-platformtheme
 )
 
 # configure_and_build BUILD_DIR [CMAKE_ARGUMENT...]

@@ -1,13 +1,16 @@
 #include "platform/application.h"
 
 #include "platform/application_events.h"
+#include "platform/classic_palette.h"
 #include "platform/classic_style.h"
 #include "platform/error_box.h"
 #include "platform/error_text.h"
 #include "platform/fonts.h"
 #include "platform/startup_guard.h"
+#include "platform/termination_signals.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QThread>
@@ -50,9 +53,13 @@ Application* App() {
 }
 
 Application::Application(int& /*argc*/, char** argv)
-    : QApplication(startup_guard::Begin(ProgramNameOnly(argv)), toolkitArgv) {
+    // Signals are caught before the toolkit starts, so that one during start-up waits for Run.
+    : QApplication(termination_signals::Catch(startup_guard::Begin(ProgramNameOnly(argv))),
+                   toolkitArgv) {
     startup_guard::End();
     theApplication = this;
+    terminationSignals_ = new TerminationSignals(this);
+    connect(terminationSignals_, &TerminationSignals::Received, this, &Application::CloseOnSignal);
     InstallFontSubstitutes();
     // The program ends when its main window closes, not when the last window does: closing
     // an error box that came before the main window was on screen must not end it.
@@ -60,6 +67,9 @@ Application::Application(int& /*argc*/, char** argv)
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &Application::BeforeWaiting, Qt::DirectConnection);
     setStyle(CreateProgramStyle());
+    // Light whatever the desktop's scheme and whichever style the user chose: the form's
+    // fixed colours would not read on a dark one. Every window, boxes and chooser included.
+    setPalette(ClassicPalette());
     // The toolkit's own texts (the colour chooser, the edits' menus) in the system's
     // language; the program's own texts are German and translate to nothing.
     auto* toolkitTexts = new QTranslator(this);
@@ -75,10 +85,21 @@ Application::~Application() {
 int Application::Run(QWidget* mainForm) {
     mainForm_ = mainForm;
     terminated_ = false;
+    closeRequested_ = false;
     runLevel_ = QThread::currentThread()->loopLevel() + 1;
-    mainForm->show();
+    // A signal during start-up: the window never shows, so there is nothing to close.
+    if (terminationSignals_->Take() != 0) {
+        terminated_ = true;
+    } else {
+        showing_ = true;
+        mainForm->show();
+        showing_ = false;
+        CloseMainFormWhenFree();
+    }
     // Showing may already have closed the window, or a handler may have asked to stop.
     const int status = terminated_ ? 0 : exec();
+    mainForm_ = nullptr;
+    closeRequested_ = false;
     runLevel_ = -1;
     terminated_ = true;
     return status;
@@ -90,8 +111,48 @@ void Application::Terminate() {
     exit(0);
 }
 
+void Application::CloseOnSignal(int signal) {
+    // Outside Run there is no main window whose close would end the program.
+    if (mainForm_ == nullptr)
+        termination_signals::EndAsUncaught(signal);
+    // Innermost first: the loop of each has to return before the one below it can.
+    for (QWidget* popup = activePopupWidget(); popup != nullptr;) {
+        popup->close();
+        QWidget* const next = activePopupWidget();
+        popup = next != popup ? next : nullptr;
+    }
+    for (QWidget* modal = activeModalWidget(); modal != nullptr;) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QWidget* const next = activeModalWidget();
+        modal = next != modal ? next : nullptr;
+    }
+    // The close this answers has already come.
+    if (terminated_)
+        return;
+    closeRequested_ = true;
+    CloseMainFormWhenFree();
+    // From inside a dialog's loop: once that has returned. The loop's next wait looks again
+    // in case this comes too early.
+    if (closeRequested_)
+        QMetaObject::invokeMethod(this, &Application::CloseMainFormWhenFree, Qt::QueuedConnection);
+}
+
+void Application::CloseMainFormWhenFree() {
+    if (!closeRequested_ || showing_ || QThread::currentThread()->loopLevel() != runLevel_ ||
+        activeModalWidget() != nullptr || activePopupWidget() != nullptr)
+        return;
+    closeRequested_ = false;
+    mainForm_->close();
+}
+
 void Application::BeforeWaiting() {
     if (terminated_ || inIdleTurn_ || QThread::currentThread()->loopLevel() != runLevel_)
+        return;
+    CloseMainFormWhenFree();
+    if (terminated_)
         return;
     inIdleTurn_ = true;
     QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();

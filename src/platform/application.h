@@ -10,6 +10,7 @@
 namespace platform {
 
 class ApplicationEvents;
+class TerminationSignals;
 
 class Application : public QApplication {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     // terminate, which closing the main window does. Every pending event is processed, then
     // one idle turn; an idle turn that leaves Done true lets the loop sleep until the next
     // event. A modal dialog's loop runs no idle turns.
+    // SIGTERM, SIGINT and SIGHUP close the main window as its close box does, after closing
+    // any modal dialog over it; one that came before Run ends it before the window shows.
     int Run(QWidget* mainForm);
     // Ends the loop that Run started; quit() does the same by closing the main window.
     void Terminate();
@@ -43,13 +46,20 @@ private:
     void RemoveEvents(ApplicationEvents* events);
     // Called each time the event dispatcher is about to wait for events.
     void BeforeWaiting();
+    void CloseOnSignal(int signal);
+    // Closes the main window if a signal asked for it and Run's own loop is free to: no
+    // modal dialog or menu over it, and not in the middle of showing it.
+    void CloseMainFormWhenFree();
 
     std::vector<ApplicationEvents*> events_;
-    QObject* mainForm_ = nullptr;
+    QWidget* mainForm_ = nullptr;
     bool terminated_ = true;
     // The loop level of Run's exec; nested loops (modal dialogs) have a higher one.
     int runLevel_ = -1;
     bool inIdleTurn_ = false;
+    TerminationSignals* terminationSignals_ = nullptr;
+    bool showing_ = false;
+    bool closeRequested_ = false;
 };
 
 // The running application, or null before it exists.

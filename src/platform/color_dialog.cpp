@@ -4,8 +4,11 @@ namespace platform {
 
 bool ColorDialog::Execute() {
     // Over the window that owns the component, as the chooser always opened.
-    if (chooser_ == nullptr)
+    if (chooser_ == nullptr) {
         chooser_ = new QColorDialog(parentWidget());
+        // The desktop's own chooser would wear the desktop's colours, not the program's.
+        chooser_->setOption(QColorDialog::DontUseNativeDialog);
+    }
     chooser_->setCurrentColor(color_);
     if (chooser_->exec() != QDialog::Accepted)
         return false;

@@ -1,12 +1,16 @@
 // The real executable, started as a user starts it and closed as a window manager closes
-// it: with OpenGL, without OpenGL, and without any display.
+// it: with OpenGL, without OpenGL, and without any display; and ended by a signal as a
+// session, a terminal or its Ctrl+C ends it.
 
+#include "display_input.h"
 #include "display_server.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <csignal>
 #include <optional>
+#include <unistd.h>
 
 // Xlib last: it defines macros (None, Bool, Status) that clash with names in Qt.
 #include <X11/Xatom.h>
@@ -130,9 +134,8 @@ private:
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
         QList<unsigned long> values;
-        if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, most,
-                               False, XA_CARDINAL, &type, &format, &items, &after,
-                               &data) == Success &&
+        if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, most, False,
+                               XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
             data != nullptr && format == 32) {
             const auto* longs = reinterpret_cast<const unsigned long*>(data);
             values = QList<unsigned long>(longs, longs + items);
@@ -197,6 +200,8 @@ private slots:
     void withoutDisplayPrintsOneLineAndExitsOne();
     void onAPlatformThatShowsNoWindowsTheErrorStillReachesTheTerminal_data();
     void onAPlatformThatShowsNoWindowsTheErrorStillReachesTheTerminal();
+    void aSignalEndsItWithStatusZero_data();
+    void aSignalEndsItWithStatusZero();
     void cleanup();
 
 private:
@@ -220,6 +225,8 @@ void ProgramTest::cleanup() {
 
 void ProgramTest::start(const QProcessEnvironment& environment) {
     program_.setProcessEnvironment(environment);
+    // A process group of its own, as a shell gives each job: what a terminal's Ctrl+C reaches.
+    program_.setChildProcessModifier([] { setpgid(0, 0); });
     program_.start(QStringLiteral(BRUMALIS_EXECUTABLE), {});
     QVERIFY(program_.waitForStarted());
 }
@@ -346,6 +353,42 @@ void ProgramTest::onAPlatformThatShowsNoWindowsTheErrorStillReachesTheTerminal()
     QCOMPARE(ProgramLines(errors),
              QStringList{QStringLiteral("brumalis: ChoosePixelFormat failed 0.")});
     QCOMPARE(program_.state(), QProcess::Running);
+}
+
+void ProgramTest::aSignalEndsItWithStatusZero_data() {
+    QTest::addColumn<int>("signal");
+    // The terminal sends Ctrl+C's SIGINT to every process of the job, not to one.
+    QTest::addColumn<bool>("toTheGroup");
+    QTest::addColumn<bool>("chooserOpen");
+    for (const bool chooserOpen : {false, true}) {
+        const char* const over = chooserOpen ? ", colour chooser open" : "";
+        QTest::addRow("SIGTERM, the session logs out%s", over) << SIGTERM << false << chooserOpen;
+        QTest::addRow("SIGINT, Ctrl+C in the terminal%s", over) << SIGINT << true << chooserOpen;
+        QTest::addRow("SIGHUP, the terminal closed%s", over) << SIGHUP << false << chooserOpen;
+    }
+}
+
+void ProgramTest::aSignalEndsItWithStatusZero() {
+    QFETCH(int, signal);
+    QFETCH(bool, toTheGroup);
+    QFETCH(bool, chooserOpen);
+    start(QProcessEnvironment::systemEnvironment());
+    const Desktop desktop(program_.processId());
+    const std::optional<TopLevel> window = waitForMainWindow(desktop);
+    QVERIFY(window.has_value());
+    QVERIFY2(QTest::qWaitFor([&] { return Drawn(ViewOf(window->id)); }, kTimeoutMs),
+             "the view shows no picture");
+    if (chooserOpen) {
+        // The middle of the Farbe group's button, in the window's own coordinates.
+        ClickOnDisplay(window->geometry.topLeft() + QPoint(456 + 72 + 60, 248 + 40 + 20), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.viewable({}).size() == 2, kTimeoutMs);
+    }
+    const auto pid = static_cast<pid_t>(program_.processId());
+    QCOMPARE(kill(toTheGroup ? -pid : pid, signal), 0);
+    QVERIFY(program_.waitForFinished(kTimeoutMs));
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
+    QCOMPARE(ProgramLines(program_.readAllStandardError()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
