@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
+source scripts/calling-user.sh
 ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
+continue_as_calling_user ./scripts/inspector-screenshot.sh "$@"
 [ -x build/src/brumalis ] || configure_and_build
 
 # A display number nobody uses yet.
