@@ -22,6 +22,10 @@ continue_as_calling_user() {
   local uid gid home
   IFS=: read -r _ _ uid gid _ home _ <<<"$entry"
   [ "$uid" -ne 0 ] || return 0
+  if ! command -v setpriv >/dev/null 2>&1; then
+    echo "There is no setpriv (util-linux) here to build as $user; run this as root itself." >&2
+    exit 1
+  fi
   local as_user=(setpriv --reuid="$uid" --regid="$gid" --init-groups)
   if ! "${as_user[@]}" test -w . ; then
     echo "$user cannot write to $PWD, so Brumalis cannot build there as $user." >&2
