@@ -18,12 +18,23 @@ ensure_packages() {
     echo "Going on to configure: CMake names anything that is still missing." >&2
     return 0
   fi
+  local -A present=()
+  local status name provided item first
+  # A name counts when a package of that name is installed or an installed one provides it:
+  # Debian 13's qt6-base-dev provides libqt6opengl6-dev, which is no package of its own there.
+  while read -r status name provided; do
+    [ "$status" = installed ] || continue
+    present[$name]=1
+    IFS=, read -ra provided <<<"$provided"
+    for item in "${provided[@]}"; do
+      read -r first _ <<<"$item"
+      [ -z "$first" ] || present[$first]=1
+    done
+  done < <(dpkg-query -W -f='${db:Status-Status} ${Package} ${Provides}\n' 2>/dev/null)
   local missing=()
   local package
   for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
+    [ -n "${present[$package]:-}" ] || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if ! command -v apt-get >/dev/null 2>&1; then

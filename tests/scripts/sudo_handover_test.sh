@@ -25,17 +25,20 @@ trap 'rm -rf "$work"' EXIT
 # The user must reach the tree and the stand-ins inside the work folder.
 chmod 755 "$work"
 mkdir "$work/bin"
-# What the package step asks is installed once the stand-in apt-get has run, so a second
-# package step as the user would fail; apt-get itself must run as root.
+# What apt-get installs, dpkg-query lists from then on, so a second package step as the user
+# would find it in; apt-get itself must run as root.
 cat >"$work/bin/dpkg-query" <<STAND_IN
 #!/bin/sh
-[ -e "$work/installed" ] && printf 'install ok installed'
+cat "$work/installed" 2>/dev/null
+exit 0
 STAND_IN
 cat >"$work/bin/apt-get" <<STAND_IN
 #!/bin/sh
 [ "\$(id -u)" -eq 0 ] || { echo "apt-get as \$(id -u)" >&2; exit 100; }
-[ "\$1" = install ] && touch "$work/installed"
-exit 0
+[ "\$1" = install ] || exit 0
+for package in "\$@"; do
+  echo "installed \$package" >>"$work/installed"
+done
 STAND_IN
 # Configuring writes the cache and a program that records who runs it, as far as the build
 # folder lets it: a cache of root's stops it, as it stops CMake.
@@ -99,7 +102,9 @@ for entry in "${cases[@]}"; do
     # Root finds the packages missing and installs them; the user finds them in.
     start=(env HOME=/root USER=root LOGNAME=root)
   else
-    touch "$work/installed"
+    bash -c 'source "$1/scripts/packages.sh"
+      printf "installed %s\n" "${BRUMALIS_BUILD_PACKAGES[@]}" "${BRUMALIS_TEST_PACKAGES[@]}"' \
+      packages "$source_dir" >"$work/installed"
     start=(setpriv --reuid="$user_uid" --regid="$user_gid" --init-groups env HOME="$user_home")
   fi
   output=$(cd "$tree" && env -i PATH="$work/bin:/usr/sbin:/usr/bin:/sbin:/bin" "${start[@]}" \
