@@ -7,7 +7,7 @@ source scripts/ensure-packages.sh
 source scripts/calling-user.sh
 ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
 continue_as_calling_user ./scripts/inspector-screenshot.sh "$@"
-[ -x build/src/brumalis ] || configure_and_build
+configure_and_build build-run -DBUILD_TESTING=OFF
 
 # A display number nobody uses yet.
 number=90
@@ -23,7 +23,7 @@ sleep 1
 kill -0 "$xvfb_pid"
 openbox >/dev/null 2>&1 &
 sleep 1
-./build/src/brumalis &
+./build-run/src/brumalis &
 program_pid=$!
 
 window=$(xdotool search --sync --name '^Brumalis by ')
