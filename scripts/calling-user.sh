@@ -21,6 +21,7 @@ continue_as_calling_user() {
   fi
   local uid gid home
   IFS=: read -r _ _ uid gid _ home _ <<<"$entry"
+  # A second name for root is root.
   [ "$uid" -ne 0 ] || return 0
   if ! command -v setpriv >/dev/null 2>&1; then
     echo "There is no setpriv (util-linux) here to build as $user; run this as root itself." >&2

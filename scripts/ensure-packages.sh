@@ -19,13 +19,14 @@ ensure_packages() {
     return 0
   fi
   local -A present=()
-  local status name provided item first
+  local status name provides item first
+  local provided=()
   # A name counts when a package of that name is installed or an installed one provides it:
   # Debian 13's qt6-base-dev provides libqt6opengl6-dev, which is no package of its own there.
-  while read -r status name provided; do
+  while read -r status name provides; do
     [ "$status" = installed ] || continue
     present[$name]=1
-    IFS=, read -ra provided <<<"$provided"
+    IFS=, read -ra provided <<<"$provides"
     for item in "${provided[@]}"; do
       read -r first _ <<<"$item"
       [ -z "$first" ] || present[$first]=1
