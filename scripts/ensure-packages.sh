@@ -79,10 +79,8 @@ configure_and_build() {
 check_build_folder() {
   local dir=$1
   [ -d "$dir" ] && [ "$(id -u)" -ne 0 ] || return 0
-  local foreign
-  foreign=$(find "$dir" ! -user "$(id -u)" -print -quit 2>/dev/null)
-  [ -n "$foreign" ] || return 0
-  echo "$dir/ holds files that are not yours (such as $foreign), left by a run as root." >&2
+  [ -n "$(find "$dir" ! -user "$(id -u)" -print -quit 2>/dev/null)" ] || return 0
+  echo "$dir/ holds files that are not yours, left by a run as root." >&2
   echo "Run sudo $0 once: under sudo it gives them back to you. Or remove them: sudo rm -rf $dir" >&2
   exit 1
 }
