@@ -6,13 +6,17 @@
 # Arguments go to ctest, e.g. ./test.sh -L gl
 #   ./test.sh --sanitize   builds with AddressSanitizer and UndefinedBehaviorSanitizer in
 #                          build-asan (the asan preset in CMakePresets.json) and tests there
+# Through sudo, it installs as root and builds and tests as the user who called sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 source scripts/private-display.sh
+source scripts/calling-user.sh
 ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" "${BRUMALIS_TEST_PACKAGES[@]}"
+continue_as_calling_user ./test.sh "$@"
 if [ "${1:-}" = --sanitize ]; then
   shift
+  check_build_folder build-asan
   cmake --preset asan
   cmake --build --preset asan
   run_ctest=(ctest --preset asan --parallel "$(nproc)" "$@")

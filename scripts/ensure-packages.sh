@@ -1,15 +1,49 @@
 # Sourced by run.sh and test.sh: installs the Debian packages Brumalis needs, or says how.
 # ensure_packages PACKAGE...
+#   BRUMALIS_NO_INSTALL=1 skips this step: no package command runs.
+#   Without dpkg-query or apt-get it names the packages and returns, so that CMake then names
+#   whatever is still missing.
+
+source "${BASH_SOURCE[0]%/*}/packages.sh"
 
 ensure_packages() {
+  case "${BRUMALIS_NO_INSTALL:-0}" in
+    0 | "") ;;
+    *) return 0 ;;
+  esac
+  if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "There is no dpkg-query here, so Brumalis cannot tell what is installed. On Debian it" >&2
+    echo "needs these packages; install the same under your system's names:" >&2
+    name_packages "$@" >&2
+    echo "Going on to configure: CMake names anything that is still missing." >&2
+    return 0
+  fi
+  local -A present=()
+  local status name provides item first
+  local provided=()
+  # A name counts when a package of that name is installed or an installed one provides it:
+  # Debian 13's qt6-base-dev provides libqt6opengl6-dev, which is no package of its own there.
+  while read -r status name provides; do
+    [ "$status" = installed ] || continue
+    present[$name]=1
+    IFS=, read -ra provided <<<"$provides"
+    for item in "${provided[@]}"; do
+      read -r first _ <<<"$item"
+      [ -z "$first" ] || present[$first]=1
+    done
+  done < <(dpkg-query -W -f='${db:Status-Status} ${Package} ${Provides}\n' 2>/dev/null)
   local missing=()
   local package
   for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
+    [ -n "${present[$package]:-}" ] || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "There is no apt-get here, so Brumalis cannot install what it misses:" >&2
+    name_packages "${missing[@]}" >&2
+    echo "Going on to configure: CMake names anything that is still missing." >&2
+    return 0
+  fi
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     apt-get update
@@ -21,33 +55,32 @@ ensure_packages() {
     if command -v sudo >/dev/null 2>&1; then
       echo "or, with sudo:" >&2
       echo "  sudo apt-get update && sudo $install" >&2
+      echo "or let this script install them through sudo; it still builds and runs as you:" >&2
+      echo "  sudo $0" >&2
     fi
     exit 1
   fi
 }
-
-# What building and running the program takes: Qt with its OpenGL module (Qt Charts needs it),
-# Xlib for the view's own X connection, Qt's Wayland platform for Wayland desktops, and Qt's
-# own texts in the system's language.
-BRUMALIS_BUILD_PACKAGES=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-wayland qt6-translations-l10n
-  libgl-dev libglu1-mesa-dev libx11-dev libxkbcommon-dev libgl1-mesa-dri
-  fonts-liberation fonts-dejavu-core
-)
-# What the test suite and the benchmark add: GoogleTest, XTest input, a virtual X display with
-# Mesa's software renderer, a headless Wayland compositor, and Qt's GTK platform theme for a
-# dark desktop (GTK's own Adwaita in its dark variant).
-BRUMALIS_TEST_PACKAGES=(
-  googletest libgtest-dev libxtst-dev xvfb xauth x11-utils locales weston qt6-gtk-platformtheme
-)
 
 # configure_and_build BUILD_DIR [CMAKE_ARGUMENT...]
 # BRUMALIS_WERROR=ON turns every compiler warning into an error (CI builds that way).
 configure_and_build() {
   local dir=$1
   shift
+  check_build_folder "$dir"
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR="${BRUMALIS_WERROR:-OFF}" "$@"
   cmake --build "$dir" --parallel
+}
+
+# check_build_folder BUILD_DIR: stops with what to do when the folder holds files that are not
+# ours, as an earlier run as root (before run.sh and test.sh handed sudo runs back to the user)
+# left them; CMake would only say that it cannot write its cache.
+check_build_folder() {
+  local dir=$1
+  [ -d "$dir" ] && [ "$(id -u)" -ne 0 ] || return 0
+  [ -n "$(find "$dir" ! -user "$(id -u)" -print -quit 2>/dev/null)" ] || return 0
+  echo "$dir/ holds files that are not yours, left by a run as root." >&2
+  echo "Run sudo $0 once: under sudo it gives them back to you. Or remove them: sudo rm -rf $dir" >&2
+  exit 1
 }

@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
+source scripts/calling-user.sh
 ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
-[ -x build/src/brumalis ] || configure_and_build
+continue_as_calling_user ./scripts/inspector-screenshot.sh "$@"
+configure_and_build build-run -DBUILD_TESTING=OFF
 
 # A display number nobody uses yet.
 number=90
@@ -21,7 +23,7 @@ sleep 1
 kill -0 "$xvfb_pid"
 openbox >/dev/null 2>&1 &
 sleep 1
-./build/src/brumalis &
+./build-run/src/brumalis &
 program_pid=$!
 
 window=$(xdotool search --sync --name '^Brumalis by ')

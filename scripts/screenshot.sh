@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
+source scripts/calling-user.sh
 source scripts/private-display.sh
 ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xdotool imagemagick openbox
+continue_as_calling_user ./scripts/screenshot.sh "$@"
 configure_and_build build-run -DBUILD_TESTING=OFF
 
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
