@@ -6,13 +6,12 @@
 #include "platform/qt_gl_surface.h"
 
 #include "platform/own_glx_context.h"
+#include "platform/view_window.h"
 #include "platform/window_visibility.h"
 
 #include <GL/gl.h>
-#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QOpenGLContext>
-#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QSurfaceFormat>
 #include <QWidget>
@@ -24,83 +23,6 @@
 #include <vector>
 
 namespace platform {
-
-namespace {
-
-// The native window the view draws on. Some platforms (Wayland) tell a child window that it is
-// exposed only once it has shown a frame, so until it has heard anything it counts as seen.
-class ViewWindow final : public QWindow {
-public:
-    bool Seen() const { return isExposed() || !told_; }
-
-    // Told before the native surface goes and after a new one is made.
-    std::function<void()> surfaceGoing;
-    std::function<void()> surfaceMade;
-
-protected:
-    void exposeEvent(QExposeEvent* event) override {
-        told_ = true;
-        QWindow::exposeEvent(event);
-    }
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::PlatformSurface) {
-            const auto type = static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType();
-            const std::function<void()>& tell =
-                type == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed ? surfaceGoing
-                                                                         : surfaceMade;
-            if (tell)
-                tell();
-            told_ = told_ && type != QPlatformSurfaceEvent::SurfaceCreated;
-        }
-        return QWindow::event(event);
-    }
-
-private:
-    bool told_ = false;
-};
-
-// A top-level window made anew takes its native child windows with it on the server, while
-// the toolkit may go on taking the embedded view's window for alive. So when the top-level's
-// native window changes, the view's context lets go of its window at once, and the window is
-// made anew as well once the top-level is done, which tells the view as any new surface does.
-class TopLevelWatch final : public QObject {
-public:
-    TopLevelWatch(QWidget& topLevel, ViewWindow& window, QObject* owner)
-        : QObject(owner), topLevel_(&topLevel), window_(&window) {
-        topLevel.installEventFilter(this);
-    }
-    // Whether the view's window waits to be made anew.
-    bool Pending() const { return pending_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == topLevel_ && event->type() == QEvent::WinIdChange && !pending_ &&
-            window_ != nullptr && window_->handle() != nullptr) {
-            pending_ = true;
-            if (window_->surfaceGoing)
-                window_->surfaceGoing();
-            QMetaObject::invokeMethod(
-                this, [this] { Renew(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    void Renew() {
-        if (window_ != nullptr) {
-            window_->destroy();
-            window_->create();
-            window_->show();
-        }
-        pending_ = false;
-    }
-
-    QPointer<QWidget> topLevel_;
-    QPointer<ViewWindow> window_;
-    bool pending_ = false;
-};
-
-} // namespace
 
 struct RenderContext {
     RenderContext();
@@ -217,10 +139,9 @@ bool Serves(const QSurfaceFormat& got, const QSurfaceFormat& asked) {
 }
 
 // The formats to ask the toolkit for, closest to the request first: the request's depth, then
-// the usual ones below it. The toolkit gives up double buffering before a deep depth buffer it
-// cannot have, so the depth is lowered here, step by step, until both fit. Last, the sizes of
-// the configuration an X server pairs with its default visual, for servers where other
-// configurations share their visual with a single-buffered one the driver draws with instead.
+// the usual ones below it. Asked for a depth buffer the system does not have (Mesa 25 offers
+// none of 32 bits), the toolkit gives up double buffering for the window's visual before it
+// gives up the depth, so the depth is lowered here, step by step, until both fit.
 std::vector<QSurfaceFormat> FormatsToTry(const QSurfaceFormat& requested) {
     std::vector<QSurfaceFormat> formats{requested};
     for (const int depth : {24, 16}) {
@@ -229,11 +150,6 @@ std::vector<QSurfaceFormat> FormatsToTry(const QSurfaceFormat& requested) {
         formats.push_back(requested);
         formats.back().setDepthBufferSize(depth);
     }
-    QSurfaceFormat screenLike = requested;
-    screenLike.setDepthBufferSize(24);
-    screenLike.setStencilBufferSize(8);
-    screenLike.setAlphaBufferSize(8);
-    formats.push_back(screenLike);
     return formats;
 }
 
@@ -241,9 +157,8 @@ bool OnX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// Whether a context of `format` really draws double-buffered on `window`: what the toolkit
-// reports is the configuration it chose, not always the one the driver draws the window with.
-// An X server may pair a configuration's visual with another, single-buffered configuration.
+// Whether a context of `format` really draws double-buffered on `window`. The toolkit's GLX
+// windows report the format asked for, whatever visual they were given; only the driver knows.
 bool DrawsDoubleBuffered(QWindow& window, const QSurfaceFormat& format) {
     QOpenGLContext context;
     context.setFormat(format);
@@ -257,7 +172,7 @@ bool DrawsDoubleBuffered(QWindow& window, const QSurfaceFormat& format) {
 
 // A toolkit context for `format`, with the deepest depth buffer that keeps what the request
 // insists on; null where none can, or where it would have no fixed-function fog to show.
-// `format` ends with the depth that was taken.
+// `format` ends as the one that was taken.
 std::unique_ptr<RenderContext> OrdinaryDesktopContext(QSurfaceFormat& format) {
     for (const QSurfaceFormat& tried : FormatsToTry(format)) {
         auto rc = std::make_unique<RenderContext>();
@@ -304,7 +219,7 @@ bool MakeViewWindow(DeviceContext& dc, bool forOwnContext) {
     std::unique_ptr<ViewWindow> window;
     // A window the toolkit makes for OpenGL gets a visual of its own choosing, which may give
     // up double buffering where the context for the same format did not: such a window is
-    // made again with the next depth.
+    // made again with the next format.
     const std::vector<QSurfaceFormat> formats = forOwnContext
                                                     ? std::vector<QSurfaceFormat>{dc.chosenFormat}
                                                     : FormatsToTry(dc.chosenFormat);
