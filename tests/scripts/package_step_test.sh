@@ -61,7 +61,7 @@ cases=(
   "a package with only its configuration left is missing|debian|0|$qt;$opengl;config-files libgtest-dev|0|0|||apt-get update;apt-get install -y --no-install-recommends libgtest-dev"
 )
 
-failures=0
+source "$source_dir/tests/scripts/case_report.sh"
 for entry in "${cases[@]}"; do
   IFS='|' read -r name system uid listed no_install want_status has lacks want_apt <<<"$entry"
   : >"$work/log"
@@ -79,14 +79,6 @@ for entry in "${cases[@]}"; do
   if [ "$no_install" = 1 ] && [ -s "$work/log" ]; then
     problems+=("package commands ran: $(paste -sd ';' "$work/log")")
   fi
-  if [ ${#problems[@]} -gt 0 ]; then
-    failures=$((failures + 1))
-    echo "FAIL: $name"
-    printf '  %s\n' "${problems[@]}"
-    echo "  output was:"
-    printf '%s\n' "$output" | sed 's/^/    /'
-  else
-    echo "ok: $name"
-  fi
+  report_case "$name" "$output"
 done
 [ "$failures" -eq 0 ]

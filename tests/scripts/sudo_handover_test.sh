@@ -85,7 +85,7 @@ cases=(
   "the user's ./run.sh says how to mend a build-run/ of root's|run.sh|$user||$user|build-run|1|Run sudo ./run.sh once|"
 )
 
-failures=0
+source "$source_dir/tests/scripts/case_report.sh"
 for entry in "${cases[@]}"; do
   IFS='|' read -r name script starter sudo_user owner left want_status has expected <<<"$entry"
   tree=$work/tree
@@ -123,15 +123,6 @@ for entry in "${cases[@]}"; do
     left_of_root=$(find "$tree" -user 0 | sed "s|^$tree/||" | paste -sd ' ')
     [ -z "$left_of_root" ] || problems+=("root's in the tree: $left_of_root")
   fi
-  if [ ${#problems[@]} -gt 0 ]; then
-    failures=$((failures + 1))
-    echo "FAIL: $name"
-    printf '  %s\n' "${problems[@]}"
-    echo "  record: $(printf '%s\n' "$record" | paste -sd ' ')"
-    echo "  output was:"
-    printf '%s\n' "$output" | sed 's/^/    /'
-  else
-    echo "ok: $name"
-  fi
+  report_case "$name" "$output" "record: $(printf '%s\n' "$record" | paste -sd ' ')"
 done
 [ "$failures" -eq 0 ]
