@@ -219,12 +219,19 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     }
     cubes_->replace(cubePoints);
 
-    const std::optional<double> from = view::InvisibleFrom(fog);
-    if (from) {
+    const std::optional<view::DistanceRange> hidden = view::InvisibleRange(fog);
+    if (hidden && hidden->to >= view::kFarDistance) {
         // Rounded up, so that "from here on" holds for the number shown.
-        const double shown = std::ceil(*from * 10.0 - 1e-9) / 10.0;
+        const double shown = std::ceil(hidden->from * 10.0 - 1e-9) / 10.0;
         vanishing_->replace(Vertical(shown, 1.0));
         vanishing_->setName(QStringLiteral("unsichtbar ab z = %1").arg(RoundedText(shown, 1)));
+        vanishingLabel_->setText(vanishing_->name() + QStringLiteral(" (f < 1/255)"));
+    } else if (hidden) {
+        // Fog that clears with distance hides the near surfaces; rounded down, so that "up to
+        // here" holds for the number shown.
+        const double shown = std::floor(hidden->to * 10.0 + 1e-9) / 10.0;
+        vanishing_->replace(Vertical(shown, 1.0));
+        vanishing_->setName(QStringLiteral("unsichtbar bis z = %1").arg(RoundedText(shown, 1)));
         vanishingLabel_->setText(vanishing_->name() + QStringLiteral(" (f < 1/255)"));
     } else {
         vanishing_->clear();
@@ -232,7 +239,7 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
         vanishingLabel_->setText(QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt f ≥ 1/255: "
                                                 "nichts verschwindet ganz im Nebel."));
     }
-    vanishing_->setVisible(from.has_value());
+    vanishing_->setVisible(hidden.has_value());
 
     const auto mark = [&](QLineSeries* series, float value, const char* what) {
         series->setVisible(linear);

@@ -3,7 +3,7 @@
 #include "view/cube.h"
 #include "view/fog_factor.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace view {
 
@@ -18,27 +18,22 @@ std::vector<CurvePoint> SampleFogCurve(const FogState& fog, double from, double 
     return points;
 }
 
-std::optional<double> InvisibleFrom(const FogState& fog, double far) {
+std::optional<DistanceRange> InvisibleRange(const FogState& fog, double near, double far) {
     const auto invisible = [&fog](double z) { return FogFactor(fog, z) < kInvisibleFactor; };
-    if (!invisible(far))
+    const bool nearHidden = invisible(near);
+    const bool farHidden = invisible(far);
+    if (nearHidden && farHidden)
+        return DistanceRange{near, far};
+    if (!nearHidden && !farHidden)
         return std::nullopt;
-    // Walk back from the far plane to the last distance where the surface still shows, in
-    // steps fine enough for the sharpest edge the modes have (linear fog one unit wide),
-    // then close in on the edge.
-    constexpr double kStep = 0.01;
-    const int steps = static_cast<int>(far / kStep);
-    double visible = -1.0;
-    for (int i = steps - 1; i >= 0 && visible < 0.0; --i)
-        if (!invisible(i * kStep))
-            visible = i * kStep;
-    if (visible < 0.0)
-        return 0.0;
-    double hidden = std::min(visible + kStep, far);
-    while (hidden - visible > 1e-6) {
-        const double mid = 0.5 * (visible + hidden);
-        (invisible(mid) ? hidden : visible) = mid;
+    // One edge between the two ends: close in on it.
+    double shows = nearHidden ? far : near;
+    double hidden = nearHidden ? near : far;
+    while (std::abs(shows - hidden) > 1e-6) {
+        const double mid = 0.5 * (shows + hidden);
+        (invisible(mid) ? hidden : shows) = mid;
     }
-    return hidden;
+    return nearHidden ? DistanceRange{near, hidden} : DistanceRange{hidden, far};
 }
 
 std::array<double, 7> CubeDistances() {

@@ -25,9 +25,18 @@ struct CurvePoint {
 // f at `count` evenly spaced distances from `from` to `to`, both included (count >= 2).
 std::vector<CurvePoint> SampleFogCurve(const FogState& fog, double from, double to, int count);
 
-// The distance from which on, up to the far plane, f stays below kInvisibleFactor; none when
-// f is at or above it at the far plane. Found to within a millionth of a unit.
-std::optional<double> InvisibleFrom(const FogState& fog, double far = kFarDistance);
+struct DistanceRange {
+    double from;
+    double to;
+};
+
+// Where a surface has vanished in the fog: the distances from `near` to `far` at which f is
+// below kInvisibleFactor; none where f stays at or above it all along. In every mode f changes
+// with the distance in one direction only, so that is one range, and it reaches to `near` (fog
+// that clears with distance, as linear fog with its end nearer than its start) or to `far`,
+// or both. Its inner edge is found to within a millionth of a unit.
+std::optional<DistanceRange> InvisibleRange(const FogState& fog, double near = 0.0,
+                                            double far = kFarDistance);
 
 // The eye distances of the cube centres along the view axis, nearest first; both rows
 // share them.

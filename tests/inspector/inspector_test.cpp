@@ -290,12 +290,19 @@ void InspectorTest::curvesShowTheAppliedFog_data() {
         << int{GL_LINEAR} << -20.0f << 20.0f << "GL_LINEAR: f = (e − z)/(e − s), s = -20, e = 20"
         << "unsichtbar ab z = 19,9 (f < 1/255)"
         << "0,425\t0,3\t0,175\t0,05\t0\t0\t0" << -20.0 << 20.0;
+    // Fog that clears with distance hides the near cubes, not the far ones.
     QTest::newRow("linear with start beyond end")
         << int{GL_LINEAR} << 20.0f << 10.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 20, e = 10"
-        << none << "0\t0\t0,3\t0,8\t1\t1\t1" << 20.0 << 10.0;
+        << "unsichtbar bis z = 10 (f < 1/255)"
+        << "0\t0\t0,3\t0,8\t1\t1\t1" << 20.0 << 10.0;
+    QTest::newRow("linear from 12 to 5: the first cube is gone")
+        << int{GL_LINEAR} << 12.0f << 5.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 12, e = 5"
+        << "unsichtbar bis z = 5 (f < 1/255)"
+        << "0\t0,429\t1\t1\t1\t1\t1" << 12.0 << 5.0;
     QTest::newRow("linear start = end")
         << int{GL_LINEAR} << 10.0f << 10.0f
-        << "GL_LINEAR: s = e = 10, (e − z)/0 wird bei Mesa zu f = z − e" << none
+        << "GL_LINEAR: s = e = 10, (e − z)/0 wird bei Mesa zu f = z − e"
+        << "unsichtbar bis z = 10 (f < 1/255)"
         << "0\t0\t1\t1\t1\t1\t1" << 10.0 << 10.0;
     QTest::newRow("linear end beyond what the axis shows")
         << int{GL_LINEAR} << 0.0f << 500.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 0, e = 500"

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -16,51 +17,72 @@ namespace {
 struct Vanishing {
     const char* name;
     view::FogState fog;
-    std::optional<double> from;
+    // Where f < 1/255 between z = 0 and the far plane; none where every surface still shows.
+    std::optional<view::DistanceRange> hidden;
 };
 
-// Each distance follows from the mode's equation by hand: e^-(d z) = 1/255 at z = ln 255 / d.
+constexpr double kFar = view::kFarDistance;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// Each edge follows from the mode's equation by hand: e^-(d z) = 1/255 at z = ln 255 / d;
+// linear fog is at 1/255 a 255th of the way from the end back to the start.
 const double kLn255 = std::log(255.0);
 const Vanishing kVanishing[] = {
-    {"exp2 default", {GL_EXP2, 0.35f, 0, 10, {}}, std::sqrt(kLn255) / 0.35f},
-    {"exp 0.35", {GL_EXP, 0.35f, 0, 10, {}}, kLn255 / 0.35f},
-    {"exp density 1", {GL_EXP, 1.0f, 0, 10, {}}, kLn255},
+    {"exp2 default", {GL_EXP2, 0.35f, 0, 10, {}}, {{std::sqrt(kLn255) / 0.35f, kFar}}},
+    {"exp 0.35", {GL_EXP, 0.35f, 0, 10, {}}, {{kLn255 / 0.35f, kFar}}},
+    {"exp density 1", {GL_EXP, 1.0f, 0, 10, {}}, {{kLn255, kFar}}},
     {"exp 0.05 still shows at the far plane", {GL_EXP, 0.05f, 0, 10, {}}, std::nullopt},
     {"density 0 never fogs", {GL_EXP2, 0.0f, 0, 10, {}}, std::nullopt},
-    {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, {}}, 10.0 - 10.0 / 255.0},
+    {"negative density clears", {GL_EXP, -0.5f, 0, 10, {}}, std::nullopt},
+    {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, {}}, {{10.0 - 10.0 / 255.0, kFar}}},
     {"linear 0 to 200 ends beyond the far plane", {GL_LINEAR, 0.35f, 0, 200, {}}, std::nullopt},
-    {"linear start beyond end grows clearer", {GL_LINEAR, 0.35f, 20, 10, {}}, std::nullopt},
+    // The fog is thickest near the eye and clears with distance: the near cubes vanish.
+    {"linear end 5 before start 12 hides the near distances",
+     {GL_LINEAR, 0.35f, 12, 5, {}},
+     {{0.0, 5.0 + 7.0 / 255.0}}},
+    {"linear end 10 before start 20", {GL_LINEAR, 0.35f, 20, 10, {}}, {{0.0, 10.0 + 10.0 / 255.0}}},
     {"linear from 0 to a negative end is clear", {GL_LINEAR, 0.35f, 0, -10, {}}, std::nullopt},
-    {"linear both negative, start nearer", {GL_LINEAR, 0.35f, -20, -10, {}}, 0.0},
+    {"linear both negative, start nearer", {GL_LINEAR, 0.35f, -20, -10, {}}, {{0.0, kFar}}},
     {"linear both negative, end nearer, is clear", {GL_LINEAR, 0.35f, -10, -20, {}}, std::nullopt},
     // Mesa's ramp for start = end: all fog up to the end, clear one unit beyond.
-    {"linear start = end clears beyond the end", {GL_LINEAR, 0.35f, 10, 10, {}}, std::nullopt},
-    {"linear start = end beyond the far plane", {GL_LINEAR, 0.35f, 150, 150, {}}, 0.0},
+    {"linear start = end hides up to the end",
+     {GL_LINEAR, 0.35f, 10, 10, {}},
+     {{0.0, 10.0 + 1.0 / 255.0}}},
+    {"linear start = end beyond the far plane", {GL_LINEAR, 0.35f, 150, 150, {}}, {{0.0, kFar}}},
+    // An infinite start makes the quotient 0; an infinite end makes it infinity over infinity,
+    // which Mesa clamps to 0 as well.
+    {"linear from minus infinity", {GL_LINEAR, 0.35f, -kInfinity, 10, {}}, {{0.0, kFar}}},
+    {"linear to infinity", {GL_LINEAR, 0.35f, 0, kInfinity, {}}, {{0.0, kFar}}},
+    {"another mode number leaves the colour", {0x1234, 1.0f, 0, 10, {}}, std::nullopt},
 };
 
-class InvisibleFrom : public testing::TestWithParam<Vanishing> {};
+class InvisibleRange : public testing::TestWithParam<Vanishing> {};
 
-TEST_P(InvisibleFrom, IsWhereTheFactorDropsBelowOneStepForGood) {
+TEST_P(InvisibleRange, IsWhereTheFactorIsBelowOneStep) {
     const Vanishing& c = GetParam();
-    const std::optional<double> got = view::InvisibleFrom(c.fog);
-    ASSERT_EQ(got.has_value(), c.from.has_value());
-    if (!got)
-        return;
-    EXPECT_NEAR(*got, *c.from, 1e-4);
-    for (double z = *got + 1e-3; z <= view::kFarDistance; z += 0.37)
-        EXPECT_LT(view::FogFactor(c.fog, z), view::kInvisibleFactor) << "at " << z;
-    if (*got > 0.0) {
-        EXPECT_GE(view::FogFactor(c.fog, *got - 1e-3), view::kInvisibleFactor);
+    const std::optional<view::DistanceRange> got = view::InvisibleRange(c.fog);
+    ASSERT_EQ(got.has_value(), c.hidden.has_value());
+    if (got) {
+        EXPECT_NEAR(got->from, c.hidden->from, 1e-4);
+        EXPECT_NEAR(got->to, c.hidden->to, 1e-4);
+    }
+    // And it agrees with the curve the window draws, point for point, away from the edge.
+    for (const view::CurvePoint& p : view::SampleFogCurve(c.fog, 0.0, kFar, 4001)) {
+        const bool inside = got && p.z >= got->from - 1e-4 && p.z <= got->to + 1e-4;
+        const bool nearEdge =
+            got && (std::abs(p.z - got->from) < 1e-4 || std::abs(p.z - got->to) < 1e-4);
+        if (!nearEdge)
+            EXPECT_EQ(p.f < view::kInvisibleFactor, inside) << "at z = " << p.z << ", f = " << p.f;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, InvisibleFrom, testing::ValuesIn(kVanishing), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Modes, InvisibleRange, testing::ValuesIn(kVanishing),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 TEST(FogCurve, SamplesRunFromEndToEndWithTheFactorAtEach) {
     const view::FogState fog{GL_LINEAR, 0.35f, 0, 10, {}};
