@@ -26,7 +26,8 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
     inspector_ = new inspector::Inspector(
         this, Screen,
         {[this](view::FrameObserver* observer) { frameObserver_ = observer; },
-         [this] { return glReady; }});
+         [this] { return glReady; }, [this](bool frozen) { Freeze(frozen); },
+         [this] { StepAngle(); }, [this] { WantFrame(); }});
     FormCreate(this);
 }
 

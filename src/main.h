@@ -70,6 +70,11 @@ private:
     // another one current meanwhile, and the view set up anew on a new native surface; false
     // while the view is closed or has no surface to draw on.
     bool MakeViewCurrent();
+    // Standbild: while frozen the cubes keep their angle, and the loop sleeps until something
+    // asks for a frame (a fog change, a new exposure, a step, the inspector).
+    void Freeze(bool frozen);
+    void StepAngle();
+    void WantFrame();
     // Viewport, projection, modelview and depth test: the fixed state every frame relies on.
     void SetUpViewState();
     // The start and the end pair behave alike: an edit and a spinner that the handlers keep
@@ -89,6 +94,8 @@ private:
     // Set when the view's window got a new native surface: before the next frame or fog
     // change, the view is set up on it again with the fog it had.
     bool surfaceRenewed_ = false;
+    bool frozen_ = false;
+    bool frameWanted_ = false;
 
     // The fog inspector beside the window; it sees finished frames only while it sets this.
     inspector::Inspector* inspector_ = nullptr;

@@ -5,6 +5,7 @@
 #include "view/fog_factor.h"
 
 #include <GL/gl.h>
+#include <QAction>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -15,6 +16,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -162,6 +164,7 @@ FogCurveWindow::FogCurveWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::To
         swatch->hide();
     }
     auto* probeRow = new QHBoxLayout;
+    probeRow_ = probeRow;
     probeRow->addWidget(probeLabel_, 1);
     probeRow->addWidget(readSwatch_);
     probeRow->addWidget(predictedSwatch_);
@@ -175,6 +178,22 @@ FogCurveWindow::FogCurveWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::To
     ShowFog(view::kDefaultFog);
     redraws_ = 0;
     ShowProbe(std::nullopt);
+}
+
+void FogCurveWindow::AddFrameControls(QAction* freeze, QAction* step) {
+    auto* controls = new QVBoxLayout;
+    for (QAction* action : {freeze, step}) {
+        // The button shows the action's icon text, the menu its text: the key goes on the
+        // button, where no menu column shows it.
+        action->setIconText(QStringLiteral("%1 (%2)").arg(
+            action->text(), action->shortcut().toString(QKeySequence::NativeText)));
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        controls->addWidget(button);
+    }
+    controls->addStretch(1);
+    probeRow_->insertLayout(0, controls);
 }
 
 void FogCurveWindow::ShowFog(const view::FogState& fog) {

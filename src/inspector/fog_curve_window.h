@@ -13,9 +13,11 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QChart;
 class QChartView;
 class QGraphicsSimpleTextItem;
+class QHBoxLayout;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
@@ -28,6 +30,8 @@ class FogCurveWindow : public QWidget {
 public:
     explicit FogCurveWindow(QWidget* mainWindow);
 
+    // Buttons for holding the cubes still and turning them a degree, with their keys.
+    void AddFrameControls(QAction* freeze, QAction* step);
     // Redraws every curve and mark for `fog`.
     void ShowFog(const view::FogState& fog);
     // The probe's latest sample, or none while the pointer is not over the view; shown at once
@@ -70,6 +74,7 @@ private:
     QLabel* probeLabel_ = nullptr;
     QLabel* readSwatch_ = nullptr;
     QLabel* predictedSwatch_ = nullptr;
+    QHBoxLayout* probeRow_ = nullptr;
     std::optional<view::ProbeSample> probe_;
     QElapsedTimer shown_;
     QTimer refresh_;

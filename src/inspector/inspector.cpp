@@ -44,10 +44,22 @@ Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     saveAction_ =
         MakeAction(this, QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    // Anywhere in the program's windows, the curve window's included.
+    freezeAction_ = MakeAction(this, QStringLiteral("Standbild"), QKeySequence(Qt::Key_Pause));
+    freezeAction_->setCheckable(true);
+    freezeAction_->setShortcutContext(Qt::ApplicationShortcut);
+    stepAction_ = MakeAction(this, QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F6));
+    stepAction_->setShortcutContext(Qt::ApplicationShortcut);
+    connect(freezeAction_, &QAction::toggled, this, [this](bool frozen) { hooks_.freeze(frozen); });
+    // A step holds the cubes first, so that the degree it turns them stays to be looked at.
+    connect(stepAction_, &QAction::triggered, this, [this] {
+        freezeAction_->setChecked(true);
+        hooks_.step();
+    });
     connect(curveAction_, &QAction::triggered, this, &Inspector::ToggleCurveWindow);
     connect(copyAction_, &QAction::triggered, this, &Inspector::CopyCommands);
     connect(saveAction_, &QAction::triggered, this, &Inspector::SavePicture);
-    window_->addActions({curveAction_, copyAction_, saveAction_});
+    window_->addActions({curveAction_, copyAction_, saveAction_, freezeAction_, stepAction_});
     // Context menu requests that no control took for itself end up at the window.
     window_->installEventFilter(this);
 }
@@ -80,6 +92,7 @@ void Inspector::ToggleCurveWindow() {
     if (!curveWindow_) {
         curveWindow_ = new FogCurveWindow(window_);
         curveWindow_->addActions({curveAction_, copyAction_, saveAction_});
+        curveWindow_->AddFrameControls(freezeAction_, stepAction_);
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
                 &Inspector::CurveWindowShownOrHidden);
         curveWindow_->ShowFog(applied_);
@@ -109,6 +122,7 @@ void Inspector::SavePicture() {
     // The next finished frame is the one saved.
     framePending_ = true;
     UpdateWatching();
+    hooks_.requestFrame();
 }
 
 void Inspector::AskAndSave(const QImage& frame) {
@@ -133,6 +147,8 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
         menu_ = new QMenu(window_);
         menu_->setObjectName(QStringLiteral("InspectorMenu"));
         menu_->addActions({curveAction_, copyAction_, saveAction_});
+        menu_->addSeparator();
+        menu_->addActions({freezeAction_, stepAction_});
     }
     menu_->popup(globalPos);
 }
@@ -204,6 +220,8 @@ void Inspector::PointerAt(const QPoint& globalPos) {
     probe_.Aim(x, side - 1 - y, side);
     pointerOverView_ = true;
     UpdateWatching();
+    // The probe reads its pixel from a frame, which held cubes draw only when asked to.
+    hooks_.requestFrame();
 }
 
 void Inspector::PointerGone() {

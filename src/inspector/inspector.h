@@ -32,6 +32,12 @@ public:
         std::function<void(view::FrameObserver*)> watchFrames;
         // Whether frames are being drawn at all.
         std::function<bool()> viewOpen;
+        // Standbild: the cubes hold their angle (true) or turn on (false).
+        std::function<void(bool)> freeze;
+        // Turns the held cubes one degree on.
+        std::function<void()> step;
+        // While the cubes are held, a frame is drawn only when asked for: one more, please.
+        std::function<void()> requestFrame;
     };
 
     // `window` is the main window, `view` its render panel.
@@ -46,6 +52,8 @@ public:
     QAction* curveAction() const { return curveAction_; }
     QAction* copyAction() const { return copyAction_; }
     QAction* saveAction() const { return saveAction_; }
+    QAction* freezeAction() const { return freezeAction_; }
+    QAction* stepAction() const { return stepAction_; }
     // Null until the menu or the curve window is first needed.
     QMenu* menu() const { return menu_; }
     FogCurveWindow* curveWindow() const { return curveWindow_; }
@@ -76,6 +84,8 @@ private:
     QAction* curveAction_;
     QAction* copyAction_;
     QAction* saveAction_;
+    QAction* freezeAction_;
+    QAction* stepAction_;
     QMenu* menu_ = nullptr; // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr;
     FrameProbe probe_;

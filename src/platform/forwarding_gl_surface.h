@@ -28,6 +28,9 @@ public:
     void OnSurfaceRenewed(HDC dc, std::function<void()> renewed) override {
         next_.OnSurfaceRenewed(dc, std::move(renewed));
     }
+    void OnExposed(HDC dc, std::function<void()> exposed) override {
+        next_.OnExposed(dc, std::move(exposed));
+    }
 
 private:
     GlSurface& next_;

@@ -83,6 +83,9 @@ public:
     // rendering context was released before the old surface went; on the new one it is not
     // current yet, and where it had to be made anew it has none of its old state.
     virtual void OnSurfaceRenewed(HDC dc, std::function<void()> renewed) = 0;
+    // `exposed` runs each time the platform says that part of `dc`'s window must be drawn
+    // again (it was covered, or shown anew).
+    virtual void OnExposed(HDC dc, std::function<void()> exposed) = 0;
 };
 
 // The process's real surface layer.

@@ -84,6 +84,7 @@ struct DeviceContext {
     QPointer<TopLevelWatch> topLevelWatch;
     RenderContext* current = nullptr;
     std::function<void()> renewed;
+    std::function<void()> exposed;
 };
 
 namespace {
@@ -257,6 +258,10 @@ bool MakeViewWindow(DeviceContext& dc, bool forOwnContext) {
                          dc.current->own->Error());
         if (dc.renewed)
             dc.renewed();
+    };
+    raw->exposed = [&dc] {
+        if (dc.exposed)
+            dc.exposed();
     };
     QWidget* container = QWidget::createWindowContainer(raw, dc.widget);
     dc.topLevelWatch = new TopLevelWatch(*dc.widget->window(), *raw, container);
@@ -442,7 +447,7 @@ int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
     }
     // The container owns the native window; without one, nothing was embedded yet.
     if (dc->window != nullptr)
-        dc->window->surfaceGoing = dc->window->surfaceMade = nullptr;
+        dc->window->surfaceGoing = dc->window->surfaceMade = dc->window->exposed = nullptr;
     delete dc->container.data();
     delete dc;
     return 1;
@@ -478,6 +483,11 @@ std::uint32_t QtGlSurface::GetLastError() {
 void QtGlSurface::OnSurfaceRenewed(HDC dc, std::function<void()> renewed) {
     if (dc != nullptr)
         dc->renewed = std::move(renewed);
+}
+
+void QtGlSurface::OnExposed(HDC dc, std::function<void()> exposed) {
+    if (dc != nullptr)
+        dc->exposed = std::move(exposed);
 }
 
 } // namespace platform

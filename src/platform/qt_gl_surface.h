@@ -21,6 +21,7 @@ public:
     bool Exposed(HDC dc) override;
     std::uint32_t GetLastError() override;
     void OnSurfaceRenewed(HDC dc, std::function<void()> renewed) override;
+    void OnExposed(HDC dc, std::function<void()> exposed) override;
 
 private:
     bool Fail(std::uint32_t code);

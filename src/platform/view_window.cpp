@@ -9,6 +9,8 @@ namespace platform {
 
 void ViewWindow::exposeEvent(QExposeEvent* event) {
     told_ = true;
+    if (exposed && isExposed())
+        exposed();
     QWindow::exposeEvent(event);
 }
 

@@ -22,6 +22,8 @@ public:
     // Told before the native surface goes and after a new one is made.
     std::function<void()> surfaceGoing;
     std::function<void()> surfaceMade;
+    // Told when part of the window must be drawn again.
+    std::function<void()> exposed;
 
 protected:
     void exposeEvent(QExposeEvent* event) override;

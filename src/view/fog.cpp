@@ -13,6 +13,8 @@ void TMainForm::ApplyFog() {
     // surfaces of its window, the calls would reach no context, or another window's.
     if (MakeViewCurrent())
         view::ApplyFog(fog, fogEntryPoints_);
+    // Held cubes show the new fog too.
+    WantFrame();
     // The inspector shows what OpenGL has now, which after a rejected edit is not the fields.
     if (inspector_ != nullptr)
         inspector_->FogApplied(fog);

@@ -56,7 +56,11 @@ void TMainForm::FormShow(QObject* /*Sender*/) {
     InitFog();
     Screen->setCaption(QStringLiteral("OpenGL is ready to render!"));
     surfaceRenewed_ = false;
-    surface_.OnSurfaceRenewed(hDC, [this] { surfaceRenewed_ = true; });
+    surface_.OnSurfaceRenewed(hDC, [this] {
+        surfaceRenewed_ = true;
+        WantFrame();
+    });
+    surface_.OnExposed(hDC, [this] { WantFrame(); });
 }
 
 void TMainForm::SetUpViewState() {
@@ -98,6 +102,7 @@ void TMainForm::FormClose(QObject* /*Sender*/, platform::CloseAction& /*Action*/
     if (!glReady)
         return;
     surface_.OnSurfaceRenewed(hDC, nullptr);
+    surface_.OnExposed(hDC, nullptr);
     surface_.wglMakeCurrent(hDC, nullptr);
     surface_.wglDeleteContext(hRC);
     surface_.ReleaseDC(Screen, hDC);

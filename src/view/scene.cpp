@@ -3,10 +3,13 @@
 #include "main.h"
 #include "view/cube_scene.h"
 
+#include <utility>
+
 void TMainForm::DrawScene() {
     if (!MakeViewCurrent())
         return;
-    angle = view::NextAngle(angle);
+    if (!frozen_)
+        angle = view::NextAngle(angle);
     view::DrawCubes(angle, fog.fogColor);
     // The inspector's read-back, while it asks for one, sees the finished frame.
     if (frameObserver_ != nullptr)
@@ -20,6 +23,26 @@ void TMainForm::ApplicationEvents1Idle(QObject* /*Sender*/, bool& Done) {
     // the loop for the next turn.
     if (!glReady || !surface_.Exposed(hDC))
         return;
+    if (frozen_) {
+        // Held still: one frame for what asked for it, then sleep until the next request.
+        if (std::exchange(frameWanted_, false))
+            DrawScene();
+        return;
+    }
     DrawScene();
     Done = false;
+}
+
+void TMainForm::Freeze(bool frozen) {
+    frozen_ = frozen;
+    frameWanted_ = frozen;
+}
+
+void TMainForm::StepAngle() {
+    angle = view::NextAngle(angle);
+    WantFrame();
+}
+
+void TMainForm::WantFrame() {
+    frameWanted_ = true;
 }

@@ -5,6 +5,7 @@
 
 #include "display_server.h"
 #include "gl_view_state.h"
+#include "run_loop.h"
 #include "test_main.h"
 #include "test_view.h"
 
@@ -12,9 +13,7 @@
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
-#include <functional>
 
 using I = TMainFormInspector;
 
@@ -56,17 +55,6 @@ GLfloat FogDensityHere() {
     return density;
 }
 
-// Runs the program's own loop, looking at `done` every few milliseconds, until it holds.
-void RunUntil(TMainForm& form, const std::function<bool()>& done) {
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &form, [&] {
-        if (done())
-            platform::App()->Terminate();
-    });
-    poll.start(5);
-    platform::App()->Run(&form);
-}
-
 } // namespace
 
 class SecondContextTest : public QObject {
@@ -91,7 +79,7 @@ void SecondContextTest::viewKeepsTurningBesideABusyContext() {
     // the view have drawn again.
     QImage first, second;
     int otherAtFirst = 0, swapsAtFirst = 0;
-    RunUntil(*v.form, [&] {
+    RunLoopUntil(*v.form, [&] {
         if (first.isNull()) {
             if (other.frames < 5 || v.surface.swaps < 5)
                 return false;

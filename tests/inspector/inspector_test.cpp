@@ -133,9 +133,11 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
         QTRY_VERIFY(Inspector().menu() != nullptr && Inspector().menu()->isVisible());
         QStringList entries;
         for (const QAction* action : Inspector().menu()->actions())
-            entries << action->text() + " " + action->shortcut().toString();
+            if (!action->isSeparator())
+                entries << action->text() + " " + action->shortcut().toString();
         QCOMPARE(entries, QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
-                                       "Bild speichern … Ctrl+S"}));
+                                       "Bild speichern … Ctrl+S", "Standbild Pause",
+                                       "Einzelschritt F6"}));
         if (how == "right click") {
             const QPoint at = form.Screen->mapToGlobal(QPoint(60, 300));
             QVERIFY((Inspector().menu()->geometry().topLeft() - at).manhattanLength() < 4);
