@@ -173,11 +173,26 @@ FogCurveWindow::FogCurveWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::To
     layout->addWidget(chartView_, 1);
     layout->addLayout(table);
     layout->addWidget(vanishingLabel_);
+    inputLabel_ = new QLabel(this);
+    inputLabel_->setObjectName(QStringLiteral("inputNote"));
+    inputLabel_->setTextFormat(Qt::PlainText);
+    inputLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
+    inputLabel_->hide();
+    layout->addWidget(inputLabel_);
     layout->addLayout(probeRow);
 
     ShowFog(view::kDefaultFog);
     redraws_ = 0;
     ShowProbe(std::nullopt);
+}
+
+void FogCurveWindow::ShowInputNote(const QString& note) {
+    inputLabel_->setText(note);
+    inputLabel_->setVisible(!note.isEmpty());
+}
+
+QString FogCurveWindow::inputNoteText() const {
+    return inputLabel_->isHidden() ? QString() : inputLabel_->text();
 }
 
 void FogCurveWindow::AddFrameControls(QAction* freeze, QAction* step) {

@@ -32,6 +32,10 @@ public:
 
     // Buttons for holding the cubes still and turning them a degree, with their keys.
     void AddFrameControls(QAction* freeze, QAction* step);
+    // Beside the curve, what became of a start or end text that is not a number; nothing for
+    // an empty note.
+    void ShowInputNote(const QString& note);
+    QString inputNoteText() const;
     // Redraws every curve and mark for `fog`.
     void ShowFog(const view::FogState& fog);
     // The probe's latest sample, or none while the pointer is not over the view; shown at once
@@ -71,6 +75,7 @@ private:
     std::array<QGraphicsSimpleTextItem*, 4> markTexts_{};
     std::array<std::array<QLabel*, 7>, 2> cubeCells_{}; // z, f
     QLabel* vanishingLabel_ = nullptr;
+    QLabel* inputLabel_ = nullptr;
     QLabel* probeLabel_ = nullptr;
     QLabel* readSwatch_ = nullptr;
     QLabel* predictedSwatch_ = nullptr;

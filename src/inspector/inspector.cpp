@@ -2,6 +2,7 @@
 
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
+#include "inspector/input_note.h"
 #include "inspector/picture_file.h"
 #include "inspector/placement.h"
 #include "view/fog_commands.h"
@@ -12,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -60,6 +62,12 @@ Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
     connect(copyAction_, &QAction::triggered, this, &Inspector::CopyCommands);
     connect(saveAction_, &QAction::triggered, this, &Inspector::SavePicture);
     window_->addActions({curveAction_, copyAction_, saveAction_, freezeAction_, stepAction_});
+    // The panel reads these texts first; what it made of them shows in what OpenGL got.
+    startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
+    endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
+    for (QLineEdit* edit : {startEdit_, endEdit_})
+        if (edit != nullptr)
+            connect(edit, &QLineEdit::textChanged, this, &Inspector::UpdateInputNote);
     // Context menu requests that no control took for itself end up at the window.
     window_->installEventFilter(this);
 }
@@ -70,6 +78,19 @@ void Inspector::FogApplied(const view::FogState& fog) {
     applied_ = fog;
     if (curveWindow_)
         curveWindow_->ShowFog(fog);
+    UpdateInputNote();
+}
+
+void Inspector::UpdateInputNote() {
+    QStringList notes;
+    if (startEdit_ != nullptr)
+        notes << InputNote(QStringLiteral("Start"), startEdit_->text(), applied_.fogStart);
+    if (endEdit_ != nullptr)
+        notes << InputNote(QStringLiteral("Ende"), endEdit_->text(), applied_.fogEnd);
+    notes.removeAll(QString());
+    inputNote_ = notes.join(QLatin1Char('\n'));
+    if (curveWindow_)
+        curveWindow_->ShowInputNote(inputNote_);
 }
 
 void Inspector::FrameFinished(std::int32_t angle) {
@@ -96,6 +117,7 @@ void Inspector::ToggleCurveWindow() {
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
                 &Inspector::CurveWindowShownOrHidden);
         curveWindow_->ShowFog(applied_);
+        curveWindow_->ShowInputNote(inputNote_);
     }
     if (curveWindow_->isVisible()) {
         curveWindow_->hide();

@@ -16,6 +16,7 @@
 #include <optional>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -74,6 +75,8 @@ private:
     void PointerAt(const QPoint& globalPos);
     void PointerGone();
     void UpdateWatching();
+    // What the curve window says of start and end texts that are not numbers.
+    void UpdateInputNote();
     void AskAndSave(const QImage& frame);
     bool InView(QObject* object) const;
 
@@ -88,6 +91,9 @@ private:
     QAction* stepAction_;
     QMenu* menu_ = nullptr; // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr;
+    QLineEdit* startEdit_ = nullptr;
+    QLineEdit* endEdit_ = nullptr;
+    QString inputNote_;
     FrameProbe probe_;
     bool pointerOverView_ = false;
     bool framePending_ = false;

@@ -9,6 +9,7 @@
 #include "inspector/placement.h"
 #include "mouse_input.h"
 #include "test_main.h"
+#include "typing.h"
 #include "view/fog_commands.h"
 #include "view_probe.h"
 
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QScatterSeries>
@@ -52,6 +54,7 @@ private slots:
     void curvesShowTheAppliedFog_data();
     void curvesShowTheAppliedFog();
     void nothingWatchesTheFramesWhileTheCurveWindowIsClosed();
+    void aDistanceThatIsNoNumberIsExplainedBesideTheCurve();
 
 private:
     inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
@@ -135,9 +138,9 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
         for (const QAction* action : Inspector().menu()->actions())
             if (!action->isSeparator())
                 entries << action->text() + " " + action->shortcut().toString();
-        QCOMPARE(entries, QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
-                                       "Bild speichern … Ctrl+S", "Standbild Pause",
-                                       "Einzelschritt F6"}));
+        QCOMPARE(entries,
+                 QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
+                              "Bild speichern … Ctrl+S", "Standbild Pause", "Einzelschritt F6"}));
         if (how == "right click") {
             const QPoint at = form.Screen->mapToGlobal(QPoint(60, 300));
             QVERIFY((Inspector().menu()->geometry().topLeft() - at).manhattanLength() < 4);
@@ -372,6 +375,46 @@ void InspectorTest::nothingWatchesTheFramesWhileTheCurveWindowIsClosed() {
     QCOMPARE(Inspector().probeReads(), reads + 4);
     Inspector().curveAction()->trigger();
     QCOMPARE(I::frameObserver(form), nullptr);
+}
+
+void InspectorTest::aDistanceThatIsNoNumberIsExplainedBesideTheCurve() {
+    inspector::FogCurveWindow* window = OpenCurveWindow();
+    QVERIFY(window);
+    TMainForm& form = *view_->form;
+    const auto retype = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        Type(edit, text);
+    };
+    // From the distances the window opens with, whatever the tests before left.
+    retype(form.edFogStart, QStringLiteral("0"));
+    retype(form.edFogEnd, QStringLiteral("10"));
+    QCOMPARE(window->inputNoteText(), QString());
+
+    // "3" goes to OpenGL; "3." and "3.5" are no numbers, and OpenGL keeps the 3.
+    retype(form.edFogStart, QStringLiteral("3.5"));
+    QCOMPARE(window->inputNoteText(),
+             QStringLiteral("Start: »3.5« ist keine Zahl – OpenGL behält 3; Dezimalkomma: 3,5"));
+    retype(form.edFogEnd, QStringLiteral("x"));
+    QCOMPARE(window->inputNoteText(),
+             QStringLiteral("Start: »3.5« ist keine Zahl – OpenGL behält 3; Dezimalkomma: 3,5\n"
+                            "Ende: »x« ist keine Zahl – OpenGL behält 10"));
+    // The panel itself says nothing and keeps what it was given.
+    QCOMPARE(form.edFogStart->text(), QStringLiteral("3.5"));
+    QCOMPARE(form.udFogStart->position(), 0);
+
+    // Another control sends the fog again, the start the panel fell back to among it.
+    form.tbFogDens->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.tbFogDens, Qt::Key_Right);
+    QCOMPARE(window->inputNoteText(),
+             QStringLiteral("Start: »3.5« ist keine Zahl – OpenGL behält 0; Dezimalkomma: 3,5\n"
+                            "Ende: »x« ist keine Zahl – OpenGL behält 1"));
+
+    retype(form.edFogStart, QStringLiteral("2,5"));
+    retype(form.edFogEnd, QStringLiteral("10"));
+    QCOMPARE(window->inputNoteText(), QString());
+    QTest::keyClick(form.tbFogDens, Qt::Key_Left);
+    retype(form.edFogStart, QStringLiteral("0"));
 }
 
 BRUMALIS_TEST_MAIN(InspectorTest)
