@@ -21,6 +21,7 @@ class QWidget;
 
 namespace inspector {
 
+class BesideMainWindow;
 class FogCurveWindow;
 
 class Inspector : public QObject, public view::FrameObserver {
@@ -49,6 +50,8 @@ public:
     // Null until the menu or the curve window is first needed.
     QMenu* menu() const { return menu_; }
     FogCurveWindow* curveWindow() const { return curveWindow_; }
+    // Null until the curve window is first needed.
+    BesideMainWindow* beside() const { return beside_; }
     const view::FogState& applied() const { return applied_; }
     // How many pixels of how many frames the probe has read so far.
     int probeReads() const { return probe_.reads(); }
@@ -77,7 +80,8 @@ private:
     QAction* copyAction_;
     QAction* saveAction_;
     QMenu* menu_ = nullptr; // both children of the main window
-    FogCurveWindow* curveWindow_ = nullptr;
+    FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
+    BesideMainWindow* beside_ = nullptr;
     FrameProbe probe_;
     bool pointerOverView_ = false;
     bool framePending_ = false;
