@@ -34,8 +34,14 @@ BesideMainWindow::BesideMainWindow(QWidget* mainWindow, FogCurveWindow* curveWin
 }
 
 void BesideMainWindow::Show() {
-    if (!userPlaced_)
+    if (!userPlaced_) {
         Place();
+    } else {
+        // Mapped again, a window moved by its frame would come back with its client area
+        // where its frame was: it is given back its client area.
+        curve_->setGeometry(userClient_);
+        sentTo_.append(userFrame_);
+    }
     curve_->show();
 }
 
@@ -62,11 +68,15 @@ bool BesideMainWindow::eventFilter(QObject* watched, QEvent* event) {
         // Closed or hidden by the program, not minimised.
         if (event->type() == QEvent::Hide && !event->spontaneous())
             curve_->hide();
+    } else if (watched == curve_ && event->type() == QEvent::Hide && userPlaced_) {
+        userClient_ = curve_->geometry();
     } else if (watched == curve_ && event->type() == QEvent::Move && event->spontaneous() &&
                curve_->isVisible()) {
-        const qsizetype sent = sentTo_.indexOf(curve_->frameGeometry().topLeft());
+        const QPoint at = curve_->frameGeometry().topLeft();
+        const qsizetype sent = sentTo_.indexOf(at);
         if (sent < 0) {
             userPlaced_ = true;
+            userFrame_ = at;
             sentTo_.clear();
         } else {
             sentTo_.remove(0, sent + 1);

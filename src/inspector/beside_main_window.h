@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -37,6 +38,8 @@ private:
     // place it reports is the user's.
     QList<QPoint> sentTo_;
     bool userPlaced_ = false;
+    QPoint userFrame_; // where the user left it, frame and all
+    QRect userClient_; // and its client area, when it was hidden
 };
 
 } // namespace inspector
