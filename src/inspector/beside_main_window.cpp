@@ -65,9 +65,6 @@ bool BesideMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == main_) {
         if (event->type() == QEvent::Move && curve_->isVisible() && !userPlaced_)
             Place();
-        // Closed or hidden by the program, not minimised.
-        if (event->type() == QEvent::Hide && !event->spontaneous())
-            curve_->hide();
     } else if (watched == curve_ && event->type() == QEvent::Hide && userPlaced_) {
         userClient_ = curve_->geometry();
     } else if (watched == curve_ && event->type() == QEvent::Move && event->spontaneous() &&

@@ -4,7 +4,7 @@
 // Keeps the curve window beside the main window, a window of the program like any other:
 // placed where it fits when it opens and moved along with the main window, until the user
 // moves it; from then on it stays where the user put it, also when it opens again. Escape
-// closes it, and it goes with the main window, so that closing that still ends the program.
+// closes it.
 
 #include <QList>
 #include <QObject>

@@ -264,7 +264,7 @@ void WindowManagerTest::curveWindowBesideTheMainWindowFollowsItAndStaysWhereTheU
     PressKeyOnDisplay(kEscape);
     QVERIFY(WaitGone(kCurveTitle));
 
-    // Open when the main window closes, it goes with it, and the program ends as it always did.
+    // Closing the main window ends the program as it always did, the curve window open or not.
     PressKeyOnDisplay(kF2);
     QVERIFY(WaitFor(kCurveTitle));
     screen_->requestClose(main->id);
