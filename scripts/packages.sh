@@ -13,9 +13,10 @@ BRUMALIS_BUILD_PACKAGES=(
 )
 # What the test suite and the benchmark add: GoogleTest, XTest input, a virtual X display with
 # Mesa's software renderer, a headless Wayland compositor, and Qt's GTK platform theme for a
-# dark desktop (GTK's own Adwaita in its dark variant).
+# dark desktop (GTK's own Adwaita in its dark variant), and a window manager for the curve window.
 BRUMALIS_TEST_PACKAGES=(
   googletest libgtest-dev libxtst-dev xvfb xauth x11-utils locales weston qt6-gtk-platformtheme
+  openbox
 )
 
 declare -A BRUMALIS_PACKAGE_CONTENTS=(
@@ -46,7 +47,7 @@ declare -A BRUMALIS_PACKAGE_CONTENTS=(
   [qt6-gtk-platformtheme]="Qt 6's GTK platform theme, for the dark desktop test"
   [xdotool]="xdotool, for scripted clicks and keys"
   [imagemagick]="ImageMagick's import, to take the screenshot"
-  [openbox]="Openbox, a window manager to frame the screenshot's window"
+  [openbox]="Openbox, the window manager of the curve window test and the screenshots"
 )
 
 # name_packages PACKAGE...: one line each, with what it contains where that is known.

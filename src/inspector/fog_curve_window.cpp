@@ -78,7 +78,9 @@ QString Swatch(const view::Bytes& c) {
 
 } // namespace
 
-FogCurveWindow::FogCurveWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
+// A window of its own, not the main window's child: a click on the main window brings that to
+// the front, as with any two windows of a program.
+FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("FogCurveWindow"));
     setWindowTitle(QStringLiteral("Nebelkurve"));
 
@@ -134,26 +136,23 @@ FogCurveWindow::FogCurveWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::To
 
     chartView_ = new QChartView(chart_);
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumSize(640, 380);
 
-    auto* table = new QGridLayout;
-    table->addWidget(new QLabel(QStringLiteral("Würfel (beide Reihen)")), 0, 0);
-    table->addWidget(new QLabel(QStringLiteral("z")), 1, 0);
-    table->addWidget(new QLabel(QStringLiteral("f")), 2, 0);
+    tableHeading_ = new QLabel(QStringLiteral("Würfel (beide Reihen)"));
+    rowNames_ = {new QLabel(QStringLiteral("z")), new QLabel(QStringLiteral("f"))};
     for (int i = 0; i < 7; ++i) {
         auto* number = new QLabel(QString::number(i + 1));
         number->setAlignment(Qt::AlignRight);
-        table->addWidget(number, 0, i + 1);
-        for (int row = 0; row < 2; ++row) {
+        tableNumbers_[static_cast<std::size_t>(i)] = number;
+        for (std::size_t row = 0; row < 2; ++row) {
             auto* cell = new QLabel;
             cell->setAlignment(Qt::AlignRight);
-            cubeCells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)] = cell;
-            table->addWidget(cell, row + 1, i + 1);
+            cubeCells_[row][static_cast<std::size_t>(i)] = cell;
         }
     }
 
     vanishingLabel_ = new QLabel;
     vanishingLabel_->setObjectName(QStringLiteral("vanishingLabel"));
+    vanishingLabel_->setWordWrap(true);
     probeLabel_ = new QLabel;
     probeLabel_->setObjectName(QStringLiteral("probeLabel"));
     probeLabel_->setWordWrap(true);
@@ -169,17 +168,20 @@ FogCurveWindow::FogCurveWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::To
     probeRow->addWidget(readSwatch_);
     probeRow->addWidget(predictedSwatch_);
 
+    top_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    top_->addWidget(chartView_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(chartView_, 1);
-    layout->addLayout(table);
+    layout->addLayout(top_, 1);
     layout->addWidget(vanishingLabel_);
     inputLabel_ = new QLabel(this);
     inputLabel_->setObjectName(QStringLiteral("inputNote"));
     inputLabel_->setTextFormat(Qt::PlainText);
+    inputLabel_->setWordWrap(true);
     inputLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
     inputLabel_->hide();
     layout->addWidget(inputLabel_);
     layout->addLayout(probeRow);
+    Arrange(Arrangement::ChartAboveTable);
 
     ShowFog(view::kDefaultFog);
     redraws_ = 0;

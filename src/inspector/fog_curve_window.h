@@ -4,6 +4,7 @@
 // OpenGL has now, the other two modes for comparison, where the cubes stand on it, where a
 // surface vanishes, and what the probe finds under the pointer.
 
+#include "inspector/placement.h"
 #include "view/fog_probe.h"
 #include "view/fog_state.h"
 
@@ -14,9 +15,11 @@
 #include <optional>
 
 class QAction;
+class QBoxLayout;
 class QChart;
 class QChartView;
 class QGraphicsSimpleTextItem;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineSeries;
@@ -28,7 +31,7 @@ class FogCurveWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FogCurveWindow(QWidget* mainWindow);
+    FogCurveWindow();
 
     // Buttons for holding the cubes still and turning them a degree, with their keys.
     void AddFrameControls(QAction* freeze, QAction* step);
@@ -50,6 +53,12 @@ public:
     QString probeText() const;
     // The cube table's z row and f row, cells separated by tabs, rows by a line break.
     QString cubeTableText() const;
+
+    // The chart beside or above the table; the window's least and most useful client sizes
+    // in either, measured from its own layout (fog_curve_arrangement.cpp).
+    void Arrange(Arrangement arrangement);
+    Arrangement arrangement() const { return arrangement_; }
+    Shape ShapeOf(Arrangement arrangement);
 
 signals:
     void visibilityChanged(bool visible);
@@ -74,6 +83,12 @@ private:
     // What the vertical marks stand for, written beside them: vanishing, start, end, pointer.
     std::array<QGraphicsSimpleTextItem*, 4> markTexts_{};
     std::array<std::array<QLabel*, 7>, 2> cubeCells_{}; // z, f
+    QLabel* tableHeading_ = nullptr;
+    std::array<QLabel*, 7> tableNumbers_{};
+    std::array<QLabel*, 2> rowNames_{}; // z, f
+    QBoxLayout* top_ = nullptr; // the chart and the table, above the texts
+    QGridLayout* table_ = nullptr;
+    Arrangement arrangement_ = Arrangement::ChartAboveTable;
     QLabel* vanishingLabel_ = nullptr;
     QLabel* inputLabel_ = nullptr;
     QLabel* probeLabel_ = nullptr;

@@ -1,10 +1,10 @@
 #include "inspector/inspector.h"
 
+#include "inspector/beside_main_window.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
 #include "inspector/input_note.h"
 #include "inspector/picture_file.h"
-#include "inspector/placement.h"
 #include "view/fog_commands.h"
 
 #include <QAction>
@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -72,7 +71,14 @@ Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
     window_->installEventFilter(this);
 }
 
-Inspector::~Inspector() = default;
+Inspector::~Inspector() {
+    // A window of its own, so it goes here; quietly, with nothing left to tell.
+    if (curveWindow_) {
+        disconnect(curveWindow_, nullptr, this, nullptr);
+        qApp->removeEventFilter(this);
+        delete curveWindow_;
+    }
+}
 
 void Inspector::FogApplied(const view::FogState& fog) {
     applied_ = fog;
@@ -111,7 +117,8 @@ void Inspector::FrameFinished(std::int32_t angle) {
 
 void Inspector::ToggleCurveWindow() {
     if (!curveWindow_) {
-        curveWindow_ = new FogCurveWindow(window_);
+        curveWindow_ = new FogCurveWindow;
+        beside_ = new BesideMainWindow(window_, curveWindow_, this);
         curveWindow_->addActions({curveAction_, copyAction_, saveAction_});
         curveWindow_->AddFrameControls(freezeAction_, stepAction_);
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
@@ -123,11 +130,7 @@ void Inspector::ToggleCurveWindow() {
         curveWindow_->hide();
         return;
     }
-    curveWindow_->adjustSize();
-    const QScreen* screen = window_->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    curveWindow_->move(PlaceBeside(window_->frameGeometry(), curveWindow_->size(), available));
-    curveWindow_->show();
+    beside_->Show();
 }
 
 void Inspector::CopyCommands() {

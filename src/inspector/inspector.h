@@ -22,6 +22,7 @@ class QWidget;
 
 namespace inspector {
 
+class BesideMainWindow;
 class FogCurveWindow;
 
 class Inspector : public QObject, public view::FrameObserver {
@@ -58,6 +59,8 @@ public:
     // Null until the menu or the curve window is first needed.
     QMenu* menu() const { return menu_; }
     FogCurveWindow* curveWindow() const { return curveWindow_; }
+    // Null until the curve window is first needed.
+    BesideMainWindow* beside() const { return beside_; }
     const view::FogState& applied() const { return applied_; }
     // How many pixels of how many frames the probe has read so far.
     int probeReads() const { return probe_.reads(); }
@@ -90,7 +93,8 @@ private:
     QAction* freezeAction_;
     QAction* stepAction_;
     QMenu* menu_ = nullptr; // both children of the main window
-    FogCurveWindow* curveWindow_ = nullptr;
+    FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
+    BesideMainWindow* beside_ = nullptr;
     QLineEdit* startEdit_ = nullptr;
     QLineEdit* endEdit_ = nullptr;
     QString inputNote_;

@@ -4,8 +4,10 @@
 // ApplyFog hands to OpenGL, and nothing else.
 
 #include "display_input.h"
+#include "display_server.h"
 #include "file_dialog_answerer.h"
 #include "inspector/fog_curve_window.h"
+#include "inspector/beside_main_window.h"
 #include "inspector/placement.h"
 #include "mouse_input.h"
 #include "test_main.h"
@@ -24,6 +26,8 @@
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+#include <array>
 #include <memory>
 
 using I = TMainFormInspector;
@@ -50,6 +54,7 @@ private slots:
     void shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy_data();
     void shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy();
     void curveWindowOpensBesideTheWindowAndGoesAgain();
+    void curveWindowFollowsTheMainWindowUntilTheUserMovesIt();
     void curvesAreRedrawnForEachApplyFogAndNothingElse();
     void curvesShowTheAppliedFog_data();
     void curvesShowTheAppliedFog();
@@ -208,18 +213,36 @@ void InspectorTest::curveWindowOpensBesideTheWindowAndGoesAgain() {
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Nebelkurve"));
     QVERIFY(window->isWindow());
-    QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    // A window of the program like the main window, not one kept above it.
+    QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(window->parentWidget(), nullptr);
+    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
     QVERIFY(!window->isModal());
-    QCOMPARE(window->parentWidget(), &form);
-    // Beside the main window where the screen has room (the choice of side is the
-    // placement test's), always on the screen, top edges level.
+    // Beside the main window, never over it, in the layout that fits there (the choice is the
+    // placement test's), on the screen.
     const QRect available = form.screen()->availableGeometry();
-    QCOMPARE(window->pos(),
-             inspector::PlaceBeside(form.frameGeometry(), window->size(), available));
-    QVERIFY(available.contains(window->geometry()));
-    QCOMPARE(window->y(), form.frameGeometry().y());
-    if (available.width() >= form.frameGeometry().right() + 8 + window->width())
-        QVERIFY(!window->geometry().intersects(form.frameGeometry()));
+    const std::array<inspector::Shape, 2> shapes = {
+        window->ShapeOf(inspector::Arrangement::ChartBesideTable),
+        window->ShapeOf(inspector::Arrangement::ChartAboveTable)};
+    const inspector::Placement placed =
+        inspector::PlaceBeside({form.frameGeometry(), available, QMargins()}, shapes);
+    QVERIFY(placed.side != inspector::Side::OverView);
+    QCOMPARE(window->frameGeometry(), placed.frame);
+    QCOMPARE(window->arrangement(), placed.arrangement);
+    QVERIFY(available.contains(window->frameGeometry()));
+    QVERIFY(!window->frameGeometry().intersects(form.frameGeometry()));
+    // Laid out in the size it was given: nothing in it asks for more.
+    QVERIFY(window->minimumSizeHint().width() <= window->width());
+    QVERIFY(window->minimumSizeHint().height() <= window->height());
+
+    // Escape in it closes it, as a window manager's close does.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    PressKeyOnDisplay(0xff1b);
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(!Inspector().curveAction()->isChecked());
+    QCOMPARE(OpenCurveWindow(), window);
 
     // Closing it as a window manager would hides it; the entry opens it again.
     window->close();
@@ -232,6 +255,32 @@ void InspectorTest::curveWindowOpensBesideTheWindowAndGoesAgain() {
     // The main window kept its place and its controls.
     QCOMPARE(form.geometry().topLeft(), QPoint(226, 166));
     QCOMPARE(form.Screen->geometry(), QRect(8, 8, 440, 440));
+}
+
+void InspectorTest::curveWindowFollowsTheMainWindowUntilTheUserMovesIt() {
+    TMainForm& form = *view_->form;
+    inspector::FogCurveWindow* window = OpenCurveWindow();
+    QVERIFY(window);
+    QVERIFY(!Inspector().beside()->userPlaced());
+    const QPoint laidOut = form.pos();
+    const QPoint besideMain = window->pos() - laidOut;
+    // Moved by the program, as a window manager moves it for the user; it keeps its place.
+    form.move(laidOut + QPoint(-40, -30));
+    QTRY_COMPARE(window->pos() - form.pos(), besideMain);
+    QVERIFY(!window->frameGeometry().intersects(form.frameGeometry()));
+
+    // Moved by someone else: from then on it stays there, also after F2 twice.
+    const QPoint chosen = window->pos() + QPoint(50, 20);
+    MoveOnDisplay(window->winId(), chosen);
+    QTRY_COMPARE(window->pos(), chosen);
+    QVERIFY(Inspector().beside()->userPlaced());
+    form.move(laidOut);
+    QTRY_COMPARE(form.pos(), laidOut);
+    Inspector().curveAction()->trigger();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(OpenCurveWindow(), window);
+    QCOMPARE(window->pos(), chosen);
+    QCOMPARE(form.pos(), laidOut);
 }
 
 void InspectorTest::curvesAreRedrawnForEachApplyFogAndNothingElse() {

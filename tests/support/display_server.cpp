@@ -71,3 +71,11 @@ void RequestClose(unsigned long window) {
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
 }
+
+void MoveOnDisplay(unsigned long window, QPoint to) {
+    Display* const display = Connection();
+    if (display == nullptr)
+        return;
+    XMoveWindow(display, window, to.x(), to.y());
+    XFlush(display);
+}
