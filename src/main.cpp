@@ -26,7 +26,7 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
     inspector_ = new inspector::Inspector(
         this, Screen,
         {[this](view::FrameObserver* observer) { frameObserver_ = observer; },
-         [this] { return glReady; }});
+         [this] { return glReady; }, [this] { return angle; }});
     FormCreate(this);
 }
 

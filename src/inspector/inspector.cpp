@@ -5,6 +5,7 @@
 #include "inspector/picture_file.h"
 #include "inspector/placement.h"
 #include "view/fog_commands.h"
+#include "view/fog_program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,12 +43,15 @@ Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
     curveAction_->setCheckable(true);
     copyAction_ = MakeAction(this, QStringLiteral("Befehle kopieren"),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    programAction_ = MakeAction(this, QStringLiteral("Programm kopieren"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     saveAction_ =
         MakeAction(this, QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(curveAction_, &QAction::triggered, this, &Inspector::ToggleCurveWindow);
     connect(copyAction_, &QAction::triggered, this, &Inspector::CopyCommands);
+    connect(programAction_, &QAction::triggered, this, &Inspector::CopyProgram);
     connect(saveAction_, &QAction::triggered, this, &Inspector::SavePicture);
-    window_->addActions({curveAction_, copyAction_, saveAction_});
+    window_->addActions({curveAction_, copyAction_, programAction_, saveAction_});
     // Context menu requests that no control took for itself end up at the window.
     window_->installEventFilter(this);
 }
@@ -79,7 +83,7 @@ void Inspector::FrameFinished(std::int32_t angle) {
 void Inspector::ToggleCurveWindow() {
     if (!curveWindow_) {
         curveWindow_ = new FogCurveWindow(window_);
-        curveWindow_->addActions({curveAction_, copyAction_, saveAction_});
+        curveWindow_->addActions({curveAction_, copyAction_, programAction_, saveAction_});
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
                 &Inspector::CurveWindowShownOrHidden);
         curveWindow_->ShowFog(applied_);
@@ -97,6 +101,12 @@ void Inspector::ToggleCurveWindow() {
 
 void Inspector::CopyCommands() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(view::FogCommands(applied_)));
+}
+
+void Inspector::CopyProgram() {
+    // The view's size in the toolkit's pixels, which are the learner's window's too.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        view::FogProgram(applied_, hooks_.drawnAngle(), view_->width(), view_->height())));
 }
 
 void Inspector::SavePicture() {
@@ -132,7 +142,7 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
     if (!menu_) {
         menu_ = new QMenu(window_);
         menu_->setObjectName(QStringLiteral("InspectorMenu"));
-        menu_->addActions({curveAction_, copyAction_, saveAction_});
+        menu_->addActions({curveAction_, copyAction_, programAction_, saveAction_});
     }
     menu_->popup(globalPos);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// The fog inspector beside the main window: a context menu on the view and three shortcuts
-// for the fog curve window, the fog as C code on the clipboard, and the frame saved as a
-// picture. It only watches the view: it is told what ApplyFog hands to OpenGL, and it asks
-// to see finished frames only while it needs them (the curve window open with the pointer
-// over the view, or a picture to save), so otherwise it costs the frame loop nothing.
+// The fog inspector beside the main window: a context menu on the view and four shortcuts
+// for the fog curve window, the fog as C code and the frame as a C program on the clipboard,
+// and the frame saved as a picture. It only watches the view: it is told what ApplyFog hands
+// to OpenGL, and it asks to see finished frames only while it needs them (the curve window
+// open with the pointer over the view, or a picture to save), so otherwise it costs the frame
+// loop nothing.
 
 #include "inspector/frame_probe.h"
 #include "view/fog_state.h"
@@ -32,6 +33,8 @@ public:
         std::function<void(view::FrameObserver*)> watchFrames;
         // Whether frames are being drawn at all.
         std::function<bool()> viewOpen;
+        // The angle of the frame the view drew last.
+        std::function<std::int32_t()> drawnAngle;
     };
 
     // `window` is the main window, `view` its render panel.
@@ -45,6 +48,7 @@ public:
     // The menu's entries, also reachable by their shortcuts from the whole main window.
     QAction* curveAction() const { return curveAction_; }
     QAction* copyAction() const { return copyAction_; }
+    QAction* programAction() const { return programAction_; }
     QAction* saveAction() const { return saveAction_; }
     // Null until the menu or the curve window is first needed.
     QMenu* menu() const { return menu_; }
@@ -55,6 +59,7 @@ public:
 
     void ToggleCurveWindow();
     void CopyCommands();
+    void CopyProgram();
     void SavePicture();
 
 protected:
@@ -75,6 +80,7 @@ private:
     view::FogState applied_ = view::kDefaultFog;
     QAction* curveAction_;
     QAction* copyAction_;
+    QAction* programAction_;
     QAction* saveAction_;
     QMenu* menu_ = nullptr; // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr;

@@ -134,8 +134,9 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
         QStringList entries;
         for (const QAction* action : Inspector().menu()->actions())
             entries << action->text() + " " + action->shortcut().toString();
-        QCOMPARE(entries, QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
-                                       "Bild speichern … Ctrl+S"}));
+        QCOMPARE(entries,
+                 QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
+                              "Programm kopieren Ctrl+Shift+P", "Bild speichern … Ctrl+S"}));
         if (how == "right click") {
             const QPoint at = form.Screen->mapToGlobal(QPoint(60, 300));
             QVERIFY((Inspector().menu()->geometry().topLeft() - at).manhattanLength() < 4);
@@ -175,6 +176,12 @@ void InspectorTest::shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy() {
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(),
                  QString::fromStdString(view::FogCommands(Inspector().applied())));
+
+    // The program it copies is the one of the frame drawn last, which the loop replaces by
+    // the time the clipboard is read; fog_program_window_test checks the text.
+    QSignalSpy programs(Inspector().programAction(), &QAction::triggered);
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(programs.count(), 1);
 
     QSignalSpy saves(Inspector().saveAction(), &QAction::triggered);
     // Ctrl+S only asks for the next frame here: no frame is drawn, so no dialog comes.

@@ -9,3 +9,8 @@
 // The window's pixels as the server holds them, children included; null if there is none.
 QImage GrabFromDisplay(unsigned long window);
 void RequestClose(unsigned long window);
+// The viewable top-level window with this title; 0 while there is none.
+unsigned long ShownWindowNamed(const QString& title);
+// Moves a top-level window as a window manager would; with none, a window that gave no
+// position may stand partly off the screen, where the server has none of its pixels.
+void MoveWindow(unsigned long window, QPoint to);
