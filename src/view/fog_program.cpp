@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program "Programm kopieren" copies: fixed C text around the scene's own tables and the
+// fog commands, with comments in the learner's language.
 #include "view/fog_program.h"
 
 #include "view/cube.h"
@@ -12,20 +14,19 @@ namespace view {
 
 namespace {
 
-std::string DoubleLiteral(double value) {
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    std::string text(digits, end);
-    if (text.find_first_of(".e") == std::string::npos)
-        text += ".0";
-    return text;
-}
-
 // A number in a comment, as a person writes it: 2, 2.5, -33.
 std::string ProseNumber(double value) {
     char digits[32];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
     return std::string(digits, end);
+}
+
+// A C double literal that reads back as the same double: "1.0", not the integer "1".
+std::string DoubleLiteral(double value) {
+    std::string text = ProseNumber(value);
+    if (text.find_first_of(".e") == std::string::npos)
+        text += ".0";
+    return text;
 }
 
 std::string Floats(std::initializer_list<float> values) {
@@ -44,8 +45,10 @@ std::string SideOf(const CubeFace& face) {
         bool shared = true;
         for (const Vertex& v : face.vertices)
             shared = shared && v.*axes[axis] == first.*axes[axis];
-        if (shared)
-            return std::string(names[axis]) + (first.*axes[axis] < 0 ? " = -1" : " = +1");
+        if (shared) {
+            const float at = first.*axes[axis];
+            return std::string(names[axis]) + " = " + (at > 0 ? "+" : "") + ProseNumber(at);
+        }
     }
     return "schräg";
 }

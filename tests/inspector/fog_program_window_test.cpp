@@ -95,16 +95,16 @@ void FogProgramWindowTest::copiedProgramShowsTheViewsLastFrame_data() {
         << int{GL_EXP2} << 0.35f << 0.0f << 10.0f << uint{platform::clBlack} << 1;
     QTest::newRow("exp in coloured fog at 37")
         << int{GL_EXP} << 0.12f << 0.0f << 10.0f << platform::RGB(0x33, 0x66, 0x99) << 37;
-    QTest::newRow("thin exp2 in white fog at 90")
-        << int{GL_EXP2} << 0.05f << 0.0f << 10.0f << uint{platform::clWhite} << 90;
+    QTest::newRow("thin exp2 in white fog at 0")
+        << int{GL_EXP2} << 0.05f << 0.0f << 10.0f << uint{platform::clWhite} << 0;
     QTest::newRow("linear 2.5 to 30 in grey at 200")
         << int{GL_LINEAR} << 0.35f << 2.5f << 30.0f << platform::RGB(0x80, 0x80, 0x80) << 200;
     // Near cubes in full fog, far ones clear.
     QTest::newRow("linear with end before start at 300")
         << int{GL_LINEAR} << 0.35f << 12.0f << 5.0f << platform::RGB(0x40, 0x10, 0x60) << 300;
     // A typed 1e400 reaches OpenGL as an infinite end; the program then needs <math.h>.
-    QTest::newRow("linear with an infinite end at 0")
-        << int{GL_LINEAR} << 0.35f << 0.0f << HUGE_VALF << platform::RGB(0xC0, 0x40, 0x40) << 0;
+    QTest::newRow("linear with an infinite end at 120")
+        << int{GL_LINEAR} << 0.35f << 0.0f << HUGE_VALF << platform::RGB(0xC0, 0x40, 0x40) << 120;
 }
 
 void FogProgramWindowTest::copiedProgramShowsTheViewsLastFrame() {
