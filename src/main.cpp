@@ -27,7 +27,7 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
         this, Screen,
         {[this](view::FrameObserver* observer) { frameObserver_ = observer; },
          [this] { return glReady; }, [this](bool frozen) { Freeze(frozen); },
-         [this] { StepAngle(); }, [this] { WantFrame(); }});
+         [this] { StepAngle(); }, [this] { WantFrame(); }, [this] { return angle; }});
     FormCreate(this);
 }
 

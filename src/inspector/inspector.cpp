@@ -6,6 +6,7 @@
 #include "inspector/input_note.h"
 #include "inspector/picture_file.h"
 #include "view/fog_commands.h"
+#include "view/fog_program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +44,8 @@ Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
     curveAction_->setCheckable(true);
     copyAction_ = MakeAction(this, QStringLiteral("Befehle kopieren"),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    programAction_ = MakeAction(this, QStringLiteral("Programm kopieren"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     saveAction_ =
         MakeAction(this, QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
     // Anywhere in the program's windows, the curve window's included.
@@ -59,8 +62,10 @@ Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
     });
     connect(curveAction_, &QAction::triggered, this, &Inspector::ToggleCurveWindow);
     connect(copyAction_, &QAction::triggered, this, &Inspector::CopyCommands);
+    connect(programAction_, &QAction::triggered, this, &Inspector::CopyProgram);
     connect(saveAction_, &QAction::triggered, this, &Inspector::SavePicture);
-    window_->addActions({curveAction_, copyAction_, saveAction_, freezeAction_, stepAction_});
+    window_->addActions(
+        {curveAction_, copyAction_, programAction_, saveAction_, freezeAction_, stepAction_});
     // The panel reads these texts first; what it made of them shows in what OpenGL got.
     startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
     endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
@@ -119,7 +124,7 @@ void Inspector::ToggleCurveWindow() {
     if (!curveWindow_) {
         curveWindow_ = new FogCurveWindow;
         beside_ = new BesideMainWindow(window_, curveWindow_, this);
-        curveWindow_->addActions({curveAction_, copyAction_, saveAction_});
+        curveWindow_->addActions({curveAction_, copyAction_, programAction_, saveAction_});
         curveWindow_->AddFrameControls(freezeAction_, stepAction_);
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
                 &Inspector::CurveWindowShownOrHidden);
@@ -135,6 +140,12 @@ void Inspector::ToggleCurveWindow() {
 
 void Inspector::CopyCommands() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(view::FogCommands(applied_)));
+}
+
+void Inspector::CopyProgram() {
+    // The view's size in the toolkit's pixels, which are the learner's window's too.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        view::FogProgram(applied_, hooks_.drawnAngle(), view_->width(), view_->height())));
 }
 
 void Inspector::SavePicture() {
@@ -171,7 +182,7 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
     if (!menu_) {
         menu_ = new QMenu(window_);
         menu_->setObjectName(QStringLiteral("InspectorMenu"));
-        menu_->addActions({curveAction_, copyAction_, saveAction_});
+        menu_->addActions({curveAction_, copyAction_, programAction_, saveAction_});
         menu_->addSeparator();
         menu_->addActions({freezeAction_, stepAction_});
     }

@@ -1,10 +1,11 @@
 #pragma once
 
-// The fog inspector beside the main window: a context menu on the view and three shortcuts
-// for the fog curve window, the fog as C code on the clipboard, and the frame saved as a
-// picture. It only watches the view: it is told what ApplyFog hands to OpenGL, and it asks
-// to see finished frames only while it needs them (the curve window open with the pointer
-// over the view, or a picture to save), so otherwise it costs the frame loop nothing.
+// The fog inspector beside the main window: a context menu on the view and four shortcuts
+// for the fog curve window, the fog as C code and the frame as a C program on the clipboard,
+// and the frame saved as a picture. It only watches the view: it is told what ApplyFog hands
+// to OpenGL, and it asks to see finished frames only while it needs them (the curve window
+// open with the pointer over the view, or a picture to save), so otherwise it costs the frame
+// loop nothing.
 
 #include "inspector/frame_probe.h"
 #include "view/fog_state.h"
@@ -40,6 +41,8 @@ public:
         std::function<void()> step;
         // While the cubes are held, a frame is drawn only when asked for: one more, please.
         std::function<void()> requestFrame;
+        // The angle of the frame the view drew last.
+        std::function<std::int32_t()> drawnAngle;
     };
 
     // `window` is the main window, `view` its render panel.
@@ -53,6 +56,7 @@ public:
     // The menu's entries, also reachable by their shortcuts from the whole main window.
     QAction* curveAction() const { return curveAction_; }
     QAction* copyAction() const { return copyAction_; }
+    QAction* programAction() const { return programAction_; }
     QAction* saveAction() const { return saveAction_; }
     QAction* freezeAction() const { return freezeAction_; }
     QAction* stepAction() const { return stepAction_; }
@@ -67,6 +71,7 @@ public:
 
     void ToggleCurveWindow();
     void CopyCommands();
+    void CopyProgram();
     void SavePicture();
 
 protected:
@@ -89,6 +94,7 @@ private:
     view::FogState applied_ = view::kDefaultFog;
     QAction* curveAction_;
     QAction* copyAction_;
+    QAction* programAction_;
     QAction* saveAction_;
     QAction* freezeAction_;
     QAction* stepAction_;

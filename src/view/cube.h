@@ -32,6 +32,14 @@ constexpr float kRowStartZ = 2.0f;
 constexpr float kCubeSpacing = 5.0f;
 constexpr int kCubesPerRow = 7;
 
+// Each cube is spun about the vertical axis by the frame's angle, then tilted by these turns,
+// issued in this order after the spin (so the last one acts on the cube first).
+struct Turn {
+    float degrees, x, y, z;
+};
+constexpr Vertex kSpinAxis = {0, 1, 0};
+constexpr std::array<Turn, 2> kCubeTilt = {{{45, 0, 0, 1}, {45, 1, 0, 0}}};
+
 // Where the centre of a row's cube `index` (0 nearest) stands on the view axis.
 constexpr float CubeCentreZ(int index) {
     return kRowStartZ - kCubeSpacing * static_cast<float>(index + 1);

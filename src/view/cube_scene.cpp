@@ -49,9 +49,9 @@ void DrawCubes(std::int32_t angle, const TFogColor& background) {
         for (int cube = 0; cube < kCubesPerRow; ++cube) {
             glTranslatef(0.0f, 0.0f, -kCubeSpacing);
             glPushMatrix();
-            glRotatef(static_cast<GLfloat>(angle), 0.0f, 1.0f, 0.0f);
-            glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
-            glRotatef(45.0f, 1.0f, 0.0f, 0.0f);
+            glRotatef(static_cast<GLfloat>(angle), kSpinAxis.x, kSpinAxis.y, kSpinAxis.z);
+            for (const Turn& turn : kCubeTilt)
+                glRotatef(turn.degrees, turn.x, turn.y, turn.z);
             DrawCube();
             glPopMatrix();
         }

@@ -1,7 +1,9 @@
 #include "view/fog_commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace view {
 
@@ -18,6 +20,37 @@ const char* ModeName(std::int32_t mode) {
     default:
         return nullptr;
     }
+}
+
+// The equation each mode stands for, in the letters the other lines name their values by.
+const char* ModeEquation(std::int32_t mode) {
+    switch (mode) {
+    case GL_EXP:
+        return "f = exp(-d * z), z: Abstand vor dem Auge";
+    case GL_EXP2:
+        return "f = exp(-(d * z)²), z: Abstand vor dem Auge";
+    case GL_LINEAR:
+        return "f = (e - z) / (e - s), z: Abstand vor dem Auge";
+    default:
+        return "kein Modus, den OpenGL kennt: der alte bleibt";
+    }
+}
+
+struct CommentedLine {
+    std::string code;
+    const char* comment;
+};
+
+// The comments of a group of lines start in one column, so they read as a second column.
+std::string Commented(const std::vector<CommentedLine>& lines) {
+    std::size_t column = 0;
+    for (const CommentedLine& line : lines)
+        column = std::max(column, line.code.size() + 1);
+    std::string text;
+    for (const CommentedLine& line : lines)
+        text += line.code + std::string(column - line.code.size(), ' ') + "/* " + line.comment +
+                " */\n";
+    return text;
 }
 
 } // namespace
@@ -37,6 +70,14 @@ std::string FloatLiteral(float value) {
     return text + "f";
 }
 
+bool NeedsMathHeader(const FogState& fog) {
+    const TFogColor& c = fog.fogColor;
+    for (float value : {fog.fogStart, fog.fogEnd, fog.fogDensity, c.red, c.green, c.blue, c.alpha})
+        if (!std::isfinite(value))
+            return true;
+    return false;
+}
+
 std::string FogCommands(const FogState& fog) {
     std::string mode;
     if (const char* name = ModeName(fog.fogMode))
@@ -44,25 +85,28 @@ std::string FogCommands(const FogState& fog) {
     else
         mode = std::to_string(fog.fogMode);
     const TFogColor& c = fog.fogColor;
-    return "glEnable(GL_FOG);\n"
-           "glFogi(GL_FOG_MODE, " +
-           mode +
-           ");\n"
-           "glFogf(GL_FOG_START, " +
-           FloatLiteral(fog.fogStart) +
-           ");\n"
-           "glFogf(GL_FOG_END, " +
-           FloatLiteral(fog.fogEnd) +
-           ");\n"
-           "glFogf(GL_FOG_DENSITY, " +
-           FloatLiteral(fog.fogDensity) +
-           ");\n"
-           "{\n"
-           "    GLfloat fogColor[4] = {" +
-           FloatLiteral(c.red) + ", " + FloatLiteral(c.green) + ", " + FloatLiteral(c.blue) + ", " +
-           FloatLiteral(c.alpha) +
-           "};\n"
-           "    glFogfv(GL_FOG_COLOR, fogColor);\n"
+    const std::string rgb =
+        FloatLiteral(c.red) + ", " + FloatLiteral(c.green) + ", " + FloatLiteral(c.blue);
+    // The view clears each frame to the fog colour: without this line the background stays
+    // OpenGL's black, or whatever the learner's program cleared to.
+    return Commented({
+               {"glClearColor(" + rgb + ", 0.0f);", "Hintergrund in der Nebelfarbe"},
+               {"glEnable(GL_FOG);", "Nebel an"},
+               {"glFogi(GL_FOG_MODE, " + mode + ");", ModeEquation(fog.fogMode)},
+               {"glFogf(GL_FOG_START, " + FloatLiteral(fog.fogStart) + ");",
+                "s: Start (nur bei GL_LINEAR)"},
+               {"glFogf(GL_FOG_END, " + FloatLiteral(fog.fogEnd) + ");",
+                "e: Ende (nur bei GL_LINEAR)"},
+               {"glFogf(GL_FOG_DENSITY, " + FloatLiteral(fog.fogDensity) + ");",
+                "d: Dichte (nur bei GL_EXP, GL_EXP2)"},
+           }) +
+           "{\n" +
+           Commented({
+               {"    GLfloat fogColor[4] = {" + rgb + ", " + FloatLiteral(c.alpha) + "};",
+                "Nebelfarbe: Rot, Grün, Blau, Alpha"},
+               {"    glFogfv(GL_FOG_COLOR, fogColor);",
+                "f * Fläche + (1 - f) * Nebel, f auf 0 bis 1 begrenzt"},
+           }) +
            "}\n";
 }
 

@@ -6,8 +6,8 @@
 #include "display_input.h"
 #include "display_server.h"
 #include "file_dialog_answerer.h"
-#include "inspector/fog_curve_window.h"
 #include "inspector/beside_main_window.h"
+#include "inspector/fog_curve_window.h"
 #include "inspector/placement.h"
 #include "mouse_input.h"
 #include "test_main.h"
@@ -143,9 +143,9 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
         for (const QAction* action : Inspector().menu()->actions())
             if (!action->isSeparator())
                 entries << action->text() + " " + action->shortcut().toString();
-        QCOMPARE(entries,
-                 QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
-                              "Bild speichern … Ctrl+S", "Standbild Pause", "Einzelschritt F6"}));
+        QCOMPARE(entries, QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
+                                       "Programm kopieren Ctrl+Shift+P", "Bild speichern … Ctrl+S",
+                                       "Standbild Pause", "Einzelschritt F6"}));
         if (how == "right click") {
             const QPoint at = form.Screen->mapToGlobal(QPoint(60, 300));
             QVERIFY((Inspector().menu()->geometry().topLeft() - at).manhattanLength() < 4);
@@ -185,6 +185,12 @@ void InspectorTest::shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy() {
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(),
                  QString::fromStdString(view::FogCommands(Inspector().applied())));
+
+    // The program it copies is the one of the frame drawn last, which the loop replaces by
+    // the time the clipboard is read; fog_program_window_test checks the text.
+    QSignalSpy programs(Inspector().programAction(), &QAction::triggered);
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(programs.count(), 1);
 
     QSignalSpy saves(Inspector().saveAction(), &QAction::triggered);
     // Ctrl+S only asks for the next frame here: no frame is drawn, so no dialog comes.

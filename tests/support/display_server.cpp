@@ -57,6 +57,36 @@ QImage GrabFromDisplay(unsigned long window) {
     return image;
 }
 
+unsigned long ShownWindowNamed(const QString& title) {
+    Display* const display = Connection();
+    if (display == nullptr)
+        return 0;
+    const auto previous = XSetErrorHandler(&IgnoreXErrors);
+    Window found = 0;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    // With no window manager the top-level windows are the root's own children.
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && found == 0; ++i) {
+            char* name = nullptr;
+            XWindowAttributes attributes{};
+            if (XFetchName(display, children[i], &name) && name != nullptr &&
+                QString::fromLocal8Bit(name) == title &&
+                XGetWindowAttributes(display, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found = children[i];
+            if (name != nullptr)
+                XFree(name);
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return found;
+}
+
 void RequestClose(unsigned long window) {
     Display* const display = Connection();
     if (display == nullptr)

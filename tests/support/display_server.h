@@ -11,5 +11,9 @@
 QImage GrabFromDisplay(unsigned long window);
 void RequestClose(unsigned long window);
 
-// Moves a top-level window's X window as another client (a window manager, say) would.
+// The viewable top-level window with this title; 0 while there is none.
+unsigned long ShownWindowNamed(const QString& title);
+// Moves a top-level window's X window as another client would: a window manager, say, or, with
+// none, for a window that gave no position and may stand partly off the screen, where the
+// server has none of its pixels.
 void MoveOnDisplay(unsigned long window, QPoint to);

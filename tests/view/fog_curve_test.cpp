@@ -143,15 +143,18 @@ INSTANTIATE_TEST_SUITE_P(Values, FloatLiteral,
 
 TEST(FogCommands, NameEveryValueOnceInTheOrderALearnerTypesThem) {
     const view::FogState fog{GL_LINEAR, 0.35f, -2.5f, 10.0f, {0.2f, 0.4f, 1.0f, 0.0f}};
-    EXPECT_EQ(view::FogCommands(fog), "glEnable(GL_FOG);\n"
-                                      "glFogi(GL_FOG_MODE, GL_LINEAR);\n"
-                                      "glFogf(GL_FOG_START, -2.5f);\n"
-                                      "glFogf(GL_FOG_END, 10.0f);\n"
-                                      "glFogf(GL_FOG_DENSITY, 0.35f);\n"
-                                      "{\n"
-                                      "    GLfloat fogColor[4] = {0.2f, 0.4f, 1.0f, 0.0f};\n"
-                                      "    glFogfv(GL_FOG_COLOR, fogColor);\n"
-                                      "}\n");
+    EXPECT_EQ(view::FogCommands(fog),
+              R"(glClearColor(0.2f, 0.4f, 1.0f, 0.0f); /* Hintergrund in der Nebelfarbe */
+glEnable(GL_FOG);                     /* Nebel an */
+glFogi(GL_FOG_MODE, GL_LINEAR);       /* f = (e - z) / (e - s), z: Abstand vor dem Auge */
+glFogf(GL_FOG_START, -2.5f);          /* s: Start (nur bei GL_LINEAR) */
+glFogf(GL_FOG_END, 10.0f);            /* e: Ende (nur bei GL_LINEAR) */
+glFogf(GL_FOG_DENSITY, 0.35f);        /* d: Dichte (nur bei GL_EXP, GL_EXP2) */
+{
+    GLfloat fogColor[4] = {0.2f, 0.4f, 1.0f, 0.0f}; /* Nebelfarbe: Rot, Grün, Blau, Alpha */
+    glFogfv(GL_FOG_COLOR, fogColor);                /* f * Fläche + (1 - f) * Nebel, f auf 0 bis 1 begrenzt */
+}
+)");
 }
 
 } // namespace

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Programm kopieren" as a learner uses it: the copied text saved as one C file, built with
+// GLUT and run on the same display, must show in its own window the frame the view drew last,
+// at that angle and in that fog. Its window is read from the X server, as anyone would see
+// it, so the program needs nothing that only a test would ask of it.
+
+#include "display_server.h"
+#include "test_main.h"
+#include "test_view.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+using I = TMainFormInspector;
+
+namespace {
+
+// An 8-bit channel may round either way where the two programs' windows differ in nothing
+// else; more than this is a different picture.
+constexpr int kTolerance = 2;
+
+struct Difference {
+    int channels = 0; // how many channel values differ by more than kTolerance
+    int largest = 0;
+    QPoint first{-1, -1};
+};
+
+Difference Compare(const QImage& theirs, const QImage& ours) {
+    Difference d;
+    if (theirs.size() != ours.size()) {
+        d.channels = -1;
+        return d;
+    }
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = theirs.pixel(x, y);
+            const QRgb b = ours.pixel(x, y);
+            for (int difference : {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                   std::abs(qBlue(a) - qBlue(b))}) {
+                d.largest = std::max(d.largest, difference);
+                if (difference > kTolerance) {
+                    if (d.channels++ == 0)
+                        d.first = {x, y};
+                }
+            }
+        }
+    return d;
+}
+
+} // namespace
+
+class FogProgramWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void copiedProgramShowsTheViewsLastFrame_data();
+    void copiedProgramShowsTheViewsLastFrame();
+
+private:
+    std::unique_ptr<TestView> view_;
+    QTemporaryDir folder_;
+};
+
+void FogProgramWindowTest::initTestCase() {
+    QVERIFY(folder_.isValid());
+    view_ = std::make_unique<TestView>();
+    QVERIFY2(view_->Open(), "no OpenGL context on this display");
+}
+
+void FogProgramWindowTest::cleanupTestCase() {
+    view_.reset();
+}
+
+void FogProgramWindowTest::copiedProgramShowsTheViewsLastFrame_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<float>("density");
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("end");
+    QTest::addColumn<uint>("fogColour");
+    QTest::addColumn<int>("angle");
+
+    QTest::newRow("default exp2 in black at 1")
+        << int{GL_EXP2} << 0.35f << 0.0f << 10.0f << uint{platform::clBlack} << 1;
+    QTest::newRow("exp in coloured fog at 37")
+        << int{GL_EXP} << 0.12f << 0.0f << 10.0f << platform::RGB(0x33, 0x66, 0x99) << 37;
+    QTest::newRow("thin exp2 in white fog at 0")
+        << int{GL_EXP2} << 0.05f << 0.0f << 10.0f << uint{platform::clWhite} << 0;
+    QTest::newRow("linear 2.5 to 30 in grey at 200")
+        << int{GL_LINEAR} << 0.35f << 2.5f << 30.0f << platform::RGB(0x80, 0x80, 0x80) << 200;
+    // Near cubes in full fog, far ones clear.
+    QTest::newRow("linear with end before start at 300")
+        << int{GL_LINEAR} << 0.35f << 12.0f << 5.0f << platform::RGB(0x40, 0x10, 0x60) << 300;
+    // A typed 1e400 reaches OpenGL as an infinite end; the program then needs <math.h>.
+    QTest::newRow("linear with an infinite end at 120")
+        << int{GL_LINEAR} << 0.35f << 0.0f << HUGE_VALF << platform::RGB(0xC0, 0x40, 0x40) << 120;
+}
+
+void FogProgramWindowTest::copiedProgramShowsTheViewsLastFrame() {
+    QFETCH(int, mode);
+    QFETCH(float, density);
+    QFETCH(float, start);
+    QFETCH(float, end);
+    QFETCH(uint, fogColour);
+    QFETCH(int, angle);
+    view_->SetFog({mode, density, start, end, view::FogColorOf(fogColour)});
+    // The frame before the wanted one, so that the view's own next frame is at `angle`.
+    I::angle(*view_->form) = angle == 0 ? 360 : angle - 1;
+    const QImage frame = view_->DrawFrame().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!frame.isNull());
+    QCOMPARE(I::angle(*view_->form), angle);
+
+    QGuiApplication::clipboard()->clear();
+    I::inspector(*view_->form).programAction()->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY(!text.isEmpty());
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    const QString sourcePath = folder_.filePath(name + ".c");
+    const QString programPath = folder_.filePath(name);
+    QFile source(sourcePath);
+    QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Text));
+    source.write(text.toUtf8());
+    source.close();
+
+    // The compiler and the learner's program are not ours: whatever a sanitizer run preloads
+    // into our programs stays out of them.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+
+    // Built as the program's first comment says, with warnings an error: it must be clean C.
+    QProcess compiler;
+    compiler.setProcessEnvironment(environment);
+    compiler.start(QStringLiteral(BRUMALIS_C_COMPILER),
+                   {"-x", "c", "-std=c99", "-Wall", "-Wextra", "-Wpedantic", "-Werror", sourcePath,
+                    "-o", programPath, "-lglut", "-lGLU", "-lGL"});
+    QVERIFY(compiler.waitForFinished(60000));
+    QVERIFY2(compiler.exitCode() == 0, compiler.readAllStandardError().constData());
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(programPath, QStringList());
+    QVERIFY(program.waitForStarted());
+    const auto stop = qScopeGuard([&program] {
+        program.terminate();
+        if (!program.waitForFinished(10000))
+            program.kill();
+        program.waitForFinished();
+    });
+
+    // Found as a learner finds it, by the title the program gives its window.
+    const QRegularExpressionMatch title =
+        QRegularExpression(QStringLiteral("glutCreateWindow\\(\"([^\"]*)\"\\)")).match(text);
+    QVERIFY(title.hasMatch());
+    unsigned long window = 0;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     window = ShownWindowNamed(title.captured(1));
+                     return window != 0 || program.state() != QProcess::Running;
+                 },
+                 20000) &&
+                 window != 0,
+             program.readAllStandardError().constData());
+    MoveOnDisplay(window, {0, 0});
+
+    // Until the program has drawn, its window shows whatever the server put there first.
+    Difference difference;
+    const bool same = QTest::qWaitFor(
+        [&] {
+            difference = Compare(GrabFromDisplay(window), frame);
+            return difference.channels == 0;
+        },
+        20000);
+    QVERIFY2(same, qPrintable(QStringLiteral("%1 channel values differ by more than %2 (up to %3), "
+                                             "the first at (%4, %5)")
+                                  .arg(difference.channels)
+                                  .arg(kTolerance)
+                                  .arg(difference.largest)
+                                  .arg(difference.first.x())
+                                  .arg(difference.first.y())));
+}
+
+BRUMALIS_TEST_MAIN(FogProgramWindowTest)
+#include "fog_program_window_test.moc"
