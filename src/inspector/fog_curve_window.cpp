@@ -250,8 +250,8 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     for (std::size_t i = 0; i < distances.size(); ++i) {
         const double f = view::FogFactor(fog, distances[i]);
         cubePoints.append(QPointF(distances[i], f));
-        cubeCells_[0][i]->setText(RoundedText(distances[i], 2));
-        cubeCells_[1][i]->setText(RoundedText(f, 3));
+        cubeCells_[0][i]->setText(DistanceText(distances[i]));
+        cubeCells_[1][i]->setText(FactorText(f));
     }
     cubes_->replace(cubePoints);
 
@@ -260,14 +260,14 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
         // Rounded up, so that "from here on" holds for the number shown.
         const double shown = std::ceil(hidden->from * 10.0 - 1e-9) / 10.0;
         vanishing_->replace(Vertical(shown, 1.0));
-        vanishing_->setName(QStringLiteral("unsichtbar ab z = %1").arg(RoundedText(shown, 1)));
+        vanishing_->setName(QStringLiteral("unsichtbar ab z = %1").arg(DistanceText(shown)));
         vanishingLabel_->setText(vanishing_->name() + QStringLiteral(" (f < 1/255)"));
     } else if (hidden) {
         // Fog that clears with distance hides the near surfaces; rounded down, so that "up to
         // here" holds for the number shown.
         const double shown = std::floor(hidden->to * 10.0 + 1e-9) / 10.0;
         vanishing_->replace(Vertical(shown, 1.0));
-        vanishing_->setName(QStringLiteral("unsichtbar bis z = %1").arg(RoundedText(shown, 1)));
+        vanishing_->setName(QStringLiteral("unsichtbar bis z = %1").arg(DistanceText(shown)));
         vanishingLabel_->setText(vanishing_->name() + QStringLiteral(" (f < 1/255)"));
     } else {
         vanishing_->clear();
@@ -319,7 +319,7 @@ void FogCurveWindow::DrawProbe() {
     if (onSurface) {
         pointer_->replace(Vertical(*sample->eyeDistance, 1.0));
         pointer_->setName(
-            QStringLiteral("Zeiger z = %1").arg(RoundedText(*sample->eyeDistance, 2)));
+            QStringLiteral("Zeiger z = %1").arg(DistanceText(*sample->eyeDistance)));
     }
     for (QLegendMarker* marker : chart_->legend()->markers(pointer_))
         marker->setVisible(false);
@@ -333,7 +333,7 @@ void FogCurveWindow::DrawProbe() {
     QString where;
     if (onSurface) {
         where = QStringLiteral("z = %1, f = %2")
-                    .arg(RoundedText(*sample->eyeDistance, 2), RoundedText(sample->f, 3));
+                    .arg(DistanceText(*sample->eyeDistance), FactorText(sample->f));
         if (sample->hit)
             where +=
                 QStringLiteral(", Würfel %1 %2, Seite %3")

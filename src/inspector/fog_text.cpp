@@ -31,6 +31,28 @@ QString RoundedText(double value, int decimals) {
     return Text(rounded == 0.0 ? 0.0 : rounded);
 }
 
+namespace {
+// Rounded to `decimals` places with every one of them written, zeros too.
+QString FixedText(double value, int decimals) {
+    QString text = RoundedText(value, decimals);
+    if (!std::isfinite(value) || decimals <= 0)
+        return text;
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const qsizetype written = comma < 0 ? 0 : text.size() - comma - 1;
+    if (comma < 0)
+        text += QLatin1Char(',');
+    return text + QString(decimals - written, QLatin1Char('0'));
+}
+} // namespace
+
+QString DistanceText(double z) {
+    return FixedText(z, 1);
+}
+
+QString FactorText(double f) {
+    return FixedText(f, 3);
+}
+
 QString FormulaText(const view::FogState& fog) {
     const QString d = FloatText(fog.fogDensity);
     const QString s = FloatText(fog.fogStart);

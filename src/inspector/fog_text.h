@@ -13,6 +13,10 @@ namespace inspector {
 QString FloatText(float value);
 // `value` rounded to `decimals` places, trailing zeros dropped: "12,3", "0,05", "3".
 QString RoundedText(double value, int decimals);
+// The one way the inspector writes what it works out: a distance with one decimal ("6,8",
+// "3,0"), a fog factor with three ("0,332", "0,020", "1,000").
+QString DistanceText(double z);
+QString FactorText(double f);
 // The mode's equation with today's values: "GL_EXP2: f = e^-(d·z)², d = 0,35".
 QString FormulaText(const view::FogState& fog);
 // "(105, 105, 0)"

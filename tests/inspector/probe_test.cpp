@@ -172,8 +172,8 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     }
     QTRY_VERIFY2(
         window->probeText().contains(QStringLiteral("z = %1, f = %2")
-                                         .arg(inspector::RoundedText(*sample.eyeDistance, 2),
-                                              inspector::RoundedText(sample.f, 3))),
+                                         .arg(inspector::DistanceText(*sample.eyeDistance),
+                                              inspector::FactorText(sample.f))),
         qPrintable(window->probeText()));
 }
 
