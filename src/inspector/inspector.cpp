@@ -1,9 +1,11 @@
 #include "inspector/inspector.h"
 
+#include "inspector/chart_file.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
 #include "inspector/picture_file.h"
 #include "inspector/placement.h"
+#include "inspector/save_dialog.h"
 #include "view/fog_commands.h"
 
 #include <QAction>
@@ -11,7 +13,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -33,6 +34,7 @@ QAction* MakeAction(QObject* owner, const QString& text, const QKeySequence& sho
 }
 
 const QString kSaveTitle = QStringLiteral("Bild speichern");
+const QString kSaveCurveTitle = QStringLiteral("Kurve speichern");
 
 } // namespace
 
@@ -47,7 +49,11 @@ Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
     connect(curveAction_, &QAction::triggered, this, &Inspector::ToggleCurveWindow);
     connect(copyAction_, &QAction::triggered, this, &Inspector::CopyCommands);
     connect(saveAction_, &QAction::triggered, this, &Inspector::SavePicture);
-    window_->addActions({curveAction_, copyAction_, saveAction_});
+    saveCurveAction_ = MakeAction(this, QStringLiteral("Kurve speichern …"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveCurveAction_->setEnabled(false);
+    connect(saveCurveAction_, &QAction::triggered, this, &Inspector::SaveCurve);
+    window_->addActions({curveAction_, copyAction_, saveAction_, saveCurveAction_});
     // Context menu requests that no control took for itself end up at the window.
     window_->installEventFilter(this);
 }
@@ -79,7 +85,9 @@ void Inspector::FrameFinished(std::int32_t angle) {
 void Inspector::ToggleCurveWindow() {
     if (!curveWindow_) {
         curveWindow_ = new FogCurveWindow(window_);
-        curveWindow_->addActions({curveAction_, copyAction_, saveAction_});
+        curveWindow_->addActions({curveAction_, copyAction_, saveAction_, saveCurveAction_});
+        // The same entries on a right click into the curve window.
+        curveWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
                 &Inspector::CurveWindowShownOrHidden);
         curveWindow_->ShowFog(applied_);
@@ -112,27 +120,36 @@ void Inspector::SavePicture() {
 }
 
 void Inspector::AskAndSave(const QImage& frame) {
-    QFileDialog dialog(window_, kSaveTitle, DefaultPicturePath(),
-                       QStringLiteral("PNG-Bilder (*.png)"));
-    dialog.setObjectName(QStringLiteral("SavePictureDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path =
+        AskWhereToSave(window_, {kSaveTitle, QStringLiteral("SavePictureDialog"),
+                                 DefaultPicturePath(), QStringLiteral("PNG-Bilder (*.png)")});
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     const QString failure = WritePicture(frame, path);
     if (!failure.isEmpty())
-        QMessageBox::critical(window_, kSaveTitle,
-                              QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert "
-                                             "werden: %2.")
-                                  .arg(path, failure));
+        SayNotSaved(window_, kSaveTitle, QStringLiteral("Das Bild"), path, failure);
+}
+
+void Inspector::SaveCurve() {
+    if (!curveWindow_ || !curveWindow_->isVisible())
+        return;
+    const QString path = AskWhereToSave(
+        curveWindow_, {kSaveCurveTitle, QStringLiteral("SaveCurveDialog"),
+                       PicturesFolderPath(QStringLiteral("brumalis-nebelkurve.png")),
+                       QStringLiteral("PNG-Bilder (*.png);;SVG-Zeichnungen (*.svg)")});
+    // The window may have gone while the dialog was open.
+    if (path.isEmpty() || !curveWindow_->isVisible())
+        return;
+    const QString failure = WriteChart(*curveWindow_->chart(), path);
+    if (!failure.isEmpty())
+        SayNotSaved(curveWindow_, kSaveCurveTitle, QStringLiteral("Die Kurve"), path, failure);
 }
 
 void Inspector::ShowMenu(const QPoint& globalPos) {
     if (!menu_) {
         menu_ = new QMenu(window_);
         menu_->setObjectName(QStringLiteral("InspectorMenu"));
-        menu_->addActions({curveAction_, copyAction_, saveAction_});
+        menu_->addActions({curveAction_, copyAction_, saveAction_, saveCurveAction_});
     }
     menu_->popup(globalPos);
 }
@@ -181,6 +198,7 @@ bool Inspector::InView(QObject* object) const {
 
 void Inspector::CurveWindowShownOrHidden(bool visible) {
     curveAction_->setChecked(visible);
+    saveCurveAction_->setEnabled(visible);
     if (visible) {
         qApp->installEventFilter(this);
         PointerAt(QCursor::pos());

@@ -1,10 +1,11 @@
 #pragma once
 
-// The fog inspector beside the main window: a context menu on the view and three shortcuts
-// for the fog curve window, the fog as C code on the clipboard, and the frame saved as a
-// picture. It only watches the view: it is told what ApplyFog hands to OpenGL, and it asks
-// to see finished frames only while it needs them (the curve window open with the pointer
-// over the view, or a picture to save), so otherwise it costs the frame loop nothing.
+// The fog inspector beside the main window: a context menu on the view and shortcuts for the
+// fog curve window, the fog as C code on the clipboard, the frame saved as a picture and the
+// curve saved as a picture or a drawing. It only watches the view: it is told what ApplyFog hands
+// to OpenGL, and it asks to see finished frames only while it needs them (the curve window open
+// with the pointer over the view, or a picture to save), so otherwise it costs the frame loop
+// nothing.
 
 #include "inspector/frame_probe.h"
 #include "view/fog_state.h"
@@ -46,6 +47,8 @@ public:
     QAction* curveAction() const { return curveAction_; }
     QAction* copyAction() const { return copyAction_; }
     QAction* saveAction() const { return saveAction_; }
+    // Enabled while the curve window shows the curve.
+    QAction* saveCurveAction() const { return saveCurveAction_; }
     // Null until the menu or the curve window is first needed.
     QMenu* menu() const { return menu_; }
     FogCurveWindow* curveWindow() const { return curveWindow_; }
@@ -56,6 +59,7 @@ public:
     void ToggleCurveWindow();
     void CopyCommands();
     void SavePicture();
+    void SaveCurve();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +80,7 @@ private:
     QAction* curveAction_;
     QAction* copyAction_;
     QAction* saveAction_;
+    QAction* saveCurveAction_;
     QMenu* menu_ = nullptr; // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr;
     FrameProbe probe_;

@@ -134,8 +134,9 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
         QStringList entries;
         for (const QAction* action : Inspector().menu()->actions())
             entries << action->text() + " " + action->shortcut().toString();
-        QCOMPARE(entries, QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
-                                       "Bild speichern … Ctrl+S"}));
+        QCOMPARE(entries,
+                 QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
+                              "Bild speichern … Ctrl+S", "Kurve speichern … Ctrl+Shift+S"}));
         if (how == "right click") {
             const QPoint at = form.Screen->mapToGlobal(QPoint(60, 300));
             QVERIFY((Inspector().menu()->geometry().topLeft() - at).manhattanLength() < 4);
