@@ -59,6 +59,8 @@ QString EncodeChart(const QChart& chart, ChartFormat format, QByteArray& bytes) 
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size.toSize());
+    // CSS pixels, as browsers and drawing programs read the size in millimetres it writes.
+    svg.setResolution(96);
     svg.setViewBox(QRectF(QPointF(0, 0), size));
     svg.setTitle(chart.title());
     svg.setDescription(QStringLiteral("Nebelkurve aus Brumalis"));

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -47,6 +48,9 @@ private:
             return true;
         }
         dialog->selectFile(name_);
+        // selectFile leaves the name box alone while it has the focus, as it may have by now.
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(name_);
         // As the Save button does; accept() is not public.
         QMetaObject::invokeMethod(dialog, "accept");
         if (afterAnswer)
