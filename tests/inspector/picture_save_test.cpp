@@ -12,9 +12,12 @@
 
 #include <QAction>
 #include <QChart>
+#include <QChartView>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMenu>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +40,7 @@ private slots:
     void curveSavedAsTheChosenKind_data();
     void curveSavedAsTheChosenKind();
     void curveCanBeSavedOnlyWhileItShows();
+    void rightClickIntoTheCurveOffersItsSave();
 
 private:
     inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
@@ -235,6 +239,30 @@ void PictureSaveTest::curveCanBeSavedOnlyWhileItShows() {
     Inspector().ToggleCurveWindow();
     QVERIFY(!Inspector().curveWindow()->isVisible());
     QVERIFY(!Inspector().saveCurveAction()->isEnabled());
+}
+
+void PictureSaveTest::rightClickIntoTheCurveOffersItsSave() {
+    if (!Inspector().curveWindow() || !Inspector().curveWindow()->isVisible())
+        Inspector().ToggleCurveWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    auto* chartView = Inspector().curveWindow()->findChild<QChartView*>();
+    QVERIFY(chartView);
+    // The menu runs its own loop; it is read and closed from inside that.
+    QStringList entries;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&entries] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                entries << action->text();
+            menu->close();
+        }
+    });
+    look.start(10);
+    const QPoint at = chartView->viewport()->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, chartView->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(chartView->viewport(), &click);
+    QTRY_VERIFY(!entries.isEmpty());
+    QVERIFY2(entries.contains(QStringLiteral("Kurve speichern …")), qPrintable(entries.join(", ")));
 }
 
 BRUMALIS_TEST_MAIN(PictureSaveTest)
