@@ -128,10 +128,10 @@ void FullDiskSaveTest::writeCutShortLeavesOnlyWhatWasThere() {
     QVERIFY2(pinned ? bytes.size() <= room : bytes.size() > room,
              qPrintable(QString::number(bytes.size())));
 
-    const FullFolder folder(room, overOlder ? name : QStringLiteral("older.png"));
+    FullFolder folder(room, overOlder ? name : QStringLiteral("older.png"));
     QVERIFY2(folder.failure().isEmpty(), qPrintable(folder.failure()));
     if (pinned)
-        QVERIFY2(const_cast<FullFolder&>(folder).Pin(name), qPrintable(folder.failure()));
+        QVERIFY2(folder.Pin(name), qPrintable(folder.failure()));
     const QStringList before = folder.Entries();
     const QString path = folder.filePath(name);
 
