@@ -2,12 +2,12 @@
 # Sourced by ensure-packages.sh: the Debian packages Brumalis needs and what each is for, so
 # that a system without apt can be told what to look for under its own names.
 
-# What building and running the program takes: Qt with its OpenGL module (Qt Charts needs it),
-# Xlib for the view's own X connection, Qt's Wayland platform for Wayland desktops, and Qt's
-# own texts in the system's language.
+# What building and running the program takes: Qt with its OpenGL module (Qt Charts needs it)
+# and its SVG module (the fog curve saved as SVG), Xlib for the view's own X connection, Qt's
+# Wayland platform for Wayland desktops, and Qt's own texts in the system's language.
 BRUMALIS_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-wayland qt6-translations-l10n
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-wayland qt6-translations-l10n
   libgl-dev libglu1-mesa-dev libx11-dev libxkbcommon-dev libgl1-mesa-dri
   fonts-liberation fonts-dejavu-core
 )
@@ -28,6 +28,7 @@ declare -A BRUMALIS_PACKAGE_CONTENTS=(
   [qt6-base-dev]="Qt 6 Core, Gui and Widgets headers"
   [libqt6opengl6-dev]="Qt 6 OpenGL headers, which Qt Charts needs"
   [qt6-charts-dev]="Qt 6 Charts headers, for the fog curve window"
+  [qt6-svg-dev]="Qt 6 SVG headers, for the fog curve saved as SVG"
   [qt6-wayland]="Qt 6 Wayland platform, for Wayland desktops"
   [qt6-translations-l10n]="Qt 6's own texts in your language"
   [libgl-dev]="OpenGL headers"

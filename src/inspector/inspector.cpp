@@ -1,10 +1,12 @@
 #include "inspector/inspector.h"
 
 #include "inspector/beside_main_window.h"
+#include "inspector/chart_file.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
 #include "inspector/input_note.h"
 #include "inspector/picture_file.h"
+#include "inspector/save_dialog.h"
 #include "view/fog_commands.h"
 #include "view/fog_program.h"
 
@@ -13,7 +15,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,6 +36,7 @@ QAction* MakeAction(QObject* owner, const QString& text, const QKeySequence& sho
 }
 
 const QString kSaveTitle = QStringLiteral("Bild speichern");
+const QString kSaveCurveTitle = QStringLiteral("Kurve speichern");
 
 } // namespace
 
@@ -64,8 +66,12 @@ Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
     connect(copyAction_, &QAction::triggered, this, &Inspector::CopyCommands);
     connect(programAction_, &QAction::triggered, this, &Inspector::CopyProgram);
     connect(saveAction_, &QAction::triggered, this, &Inspector::SavePicture);
-    window_->addActions(
-        {curveAction_, copyAction_, programAction_, saveAction_, freezeAction_, stepAction_});
+    saveCurveAction_ = MakeAction(this, QStringLiteral("Kurve speichern …"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveCurveAction_->setEnabled(false);
+    connect(saveCurveAction_, &QAction::triggered, this, &Inspector::SaveCurve);
+    window_->addActions({curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_,
+                         freezeAction_, stepAction_});
     // The panel reads these texts first; what it made of them shows in what OpenGL got.
     startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
     endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
@@ -124,7 +130,10 @@ void Inspector::ToggleCurveWindow() {
     if (!curveWindow_) {
         curveWindow_ = new FogCurveWindow;
         beside_ = new BesideMainWindow(window_, curveWindow_, this);
-        curveWindow_->addActions({curveAction_, copyAction_, programAction_, saveAction_});
+        curveWindow_->addActions(
+            {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
+        // The same entries on a right click into the curve window.
+        curveWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
         curveWindow_->AddFrameControls(freezeAction_, stepAction_);
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
                 &Inspector::CurveWindowShownOrHidden);
@@ -162,27 +171,37 @@ void Inspector::SavePicture() {
 }
 
 void Inspector::AskAndSave(const QImage& frame) {
-    QFileDialog dialog(window_, kSaveTitle, DefaultPicturePath(),
-                       QStringLiteral("PNG-Bilder (*.png)"));
-    dialog.setObjectName(QStringLiteral("SavePictureDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path =
+        AskWhereToSave(window_, {kSaveTitle, QStringLiteral("SavePictureDialog"),
+                                 DefaultPicturePath(), QStringLiteral("PNG-Bilder (*.png)")});
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     const QString failure = WritePicture(frame, path);
     if (!failure.isEmpty())
-        QMessageBox::critical(window_, kSaveTitle,
-                              QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert "
-                                             "werden: %2.")
-                                  .arg(path, failure));
+        SayNotSaved(window_, kSaveTitle, QStringLiteral("Das Bild"), path, failure);
+}
+
+void Inspector::SaveCurve() {
+    if (!curveWindow_ || !curveWindow_->isVisible())
+        return;
+    const QString path = AskWhereToSave(
+        curveWindow_, {kSaveCurveTitle, QStringLiteral("SaveCurveDialog"),
+                       PicturesFolderPath(QStringLiteral("brumalis-nebelkurve.png")),
+                       QStringLiteral("PNG-Bilder (*.png);;SVG-Zeichnungen (*.svg)")});
+    // The window may have gone while the dialog was open.
+    if (path.isEmpty() || !curveWindow_->isVisible())
+        return;
+    const QString failure = WriteChart(*curveWindow_->chart(), path);
+    if (!failure.isEmpty())
+        SayNotSaved(curveWindow_, kSaveCurveTitle, QStringLiteral("Die Kurve"), path, failure);
 }
 
 void Inspector::ShowMenu(const QPoint& globalPos) {
     if (!menu_) {
         menu_ = new QMenu(window_);
         menu_->setObjectName(QStringLiteral("InspectorMenu"));
-        menu_->addActions({curveAction_, copyAction_, programAction_, saveAction_});
+        menu_->addActions(
+            {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
         menu_->addSeparator();
         menu_->addActions({freezeAction_, stepAction_});
     }
@@ -233,6 +252,7 @@ bool Inspector::InView(QObject* object) const {
 
 void Inspector::CurveWindowShownOrHidden(bool visible) {
     curveAction_->setChecked(visible);
+    saveCurveAction_->setEnabled(visible);
     if (visible) {
         qApp->installEventFilter(this);
         PointerAt(QCursor::pos());

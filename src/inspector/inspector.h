@@ -1,11 +1,11 @@
 #pragma once
 
-// The fog inspector beside the main window: a context menu on the view and four shortcuts
-// for the fog curve window, the fog as C code and the frame as a C program on the clipboard,
-// and the frame saved as a picture. It only watches the view: it is told what ApplyFog hands
-// to OpenGL, and it asks to see finished frames only while it needs them (the curve window
-// open with the pointer over the view, or a picture to save), so otherwise it costs the frame
-// loop nothing.
+// The fog inspector beside the main window: a context menu on the view and shortcuts for the
+// fog curve window, the fog as C code and the frame as a C program on the clipboard, the frame
+// saved as a picture, the curve saved as a picture or a drawing, and the cubes held still. It
+// only watches the view: it is told what ApplyFog hands to OpenGL, and it asks to see finished
+// frames only while it needs them (the curve window open with the pointer over the view, or a
+// picture to save), so otherwise it costs the frame loop nothing.
 
 #include "inspector/frame_probe.h"
 #include "view/fog_state.h"
@@ -60,6 +60,8 @@ public:
     QAction* saveAction() const { return saveAction_; }
     QAction* freezeAction() const { return freezeAction_; }
     QAction* stepAction() const { return stepAction_; }
+    // Enabled while the curve window shows the curve.
+    QAction* saveCurveAction() const { return saveCurveAction_; }
     // Null until the menu or the curve window is first needed.
     QMenu* menu() const { return menu_; }
     FogCurveWindow* curveWindow() const { return curveWindow_; }
@@ -73,6 +75,7 @@ public:
     void CopyCommands();
     void CopyProgram();
     void SavePicture();
+    void SaveCurve();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,7 +101,8 @@ private:
     QAction* saveAction_;
     QAction* freezeAction_;
     QAction* stepAction_;
-    QMenu* menu_ = nullptr; // both children of the main window
+    QAction* saveCurveAction_;
+    QMenu* menu_ = nullptr;                 // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
     BesideMainWindow* beside_ = nullptr;
     QLineEdit* startEdit_ = nullptr;

@@ -5,11 +5,15 @@
 
 namespace inspector {
 
-// brumalis.png in the user's pictures folder, or in the home folder where that is missing.
+// `name` in the user's pictures folder, or in the home folder where that is missing.
+QString PicturesFolderPath(const QString& name);
+// brumalis.png there.
 QString DefaultPicturePath();
 
-// Writes `image` as a PNG to `path`, all or nothing: a failed write leaves no file behind
-// and whatever was at `path` before untouched. Returns the reason on failure, else empty.
+// `image` as a PNG in `bytes`. Returns the reason on failure, else empty.
+QString EncodePng(const QImage& image, QByteArray& bytes);
+// Writes `image` as a PNG to `path`, all or nothing (see WriteWholeFile). Returns the reason
+// on failure, else empty.
 QString WritePicture(const QImage& image, const QString& path);
 
 } // namespace inspector

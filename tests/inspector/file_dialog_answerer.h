@@ -1,11 +1,15 @@
 #pragma once
 
 // Answers the file dialogs a test provokes, from inside their own event loop: with a name
-// to save under, or by cancelling.
+// to save under, or by cancelling; the dialog's question whether to replace a file that is
+// there already it answers yes.
 
 #include "modal_answerer.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 
@@ -13,14 +17,26 @@ class FileDialogAnswerer {
 public:
     // An empty name cancels.
     explicit FileDialogAnswerer(QString name = {})
-        : name_(std::move(name)), answerer_([this](QWidget& dialog) { return Answer(dialog); }) {}
+        : name_(std::move(name)), answerer_([this](QWidget& dialog) { return Answer(dialog); }),
+          // Asked from inside the accepting, where the first answerer's timer is still busy.
+          replaceAnswerer_([this](QWidget& dialog) { return Replace(dialog); }) {}
 
     // Runs once the dialog has taken the name, before the program writes anything.
     std::function<void()> afterAnswer;
     int answered = 0;
-    QString offered; // the name the last dialog offered
+    int replaced = 0; // how often the dialog asked whether to replace a file
+    QString offered;  // the name the last dialog offered
 
 private:
+    bool Replace(QWidget& widget) {
+        auto* question = qobject_cast<QMessageBox*>(&widget);
+        if (question == nullptr || !qobject_cast<QFileDialog*>(question->parentWidget()))
+            return false;
+        ++replaced;
+        question->button(QMessageBox::Yes)->click();
+        return true;
+    }
+
     bool Answer(QWidget& widget) {
         auto* dialog = qobject_cast<QFileDialog*>(&widget);
         if (dialog == nullptr)
@@ -32,6 +48,9 @@ private:
             return true;
         }
         dialog->selectFile(name_);
+        // selectFile leaves the name box alone while it has the focus, as it may have by now.
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(name_);
         // As the Save button does; accept() is not public.
         QMetaObject::invokeMethod(dialog, "accept");
         if (afterAnswer)
@@ -41,4 +60,5 @@ private:
 
     QString name_;
     ModalAnswerer answerer_;
+    ModalAnswerer replaceAnswerer_;
 };

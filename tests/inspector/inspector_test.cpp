@@ -145,7 +145,8 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
                 entries << action->text() + " " + action->shortcut().toString();
         QCOMPARE(entries, QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
                                        "Programm kopieren Ctrl+Shift+P", "Bild speichern … Ctrl+S",
-                                       "Standbild Pause", "Einzelschritt F6"}));
+                                       "Kurve speichern … Ctrl+Shift+S", "Standbild Pause",
+                                       "Einzelschritt F6"}));
         if (how == "right click") {
             const QPoint at = form.Screen->mapToGlobal(QPoint(60, 300));
             QVERIFY((Inspector().menu()->geometry().topLeft() - at).manhattanLength() < 4);
@@ -338,7 +339,8 @@ void InspectorTest::curvesShowTheAppliedFog_data() {
     QTest::newRow("default exp2") << int{GL_EXP2} << 0.0f << 10.0f
                                   << "GL_EXP2: f = e^-(d·z)², d = 0,35"
                                   << "unsichtbar ab z = 6,8 (f < 1/255)"
-                                  << "0,332\t0,000\t0,000\t0,000\t0,000\t0,000\t0,000" << -1.0 << -1.0;
+                                  << "0,332\t0,000\t0,000\t0,000\t0,000\t0,000\t0,000" << -1.0
+                                  << -1.0;
     QTest::newRow("exp") << int{GL_EXP} << 0.0f << 10.0f << "GL_EXP: f = e^-(d·z), d = 0,35"
                          << "unsichtbar ab z = 15,9 (f < 1/255)"
                          << "0,350\t0,061\t0,011\t0,002\t0,000\t0,000\t0,000" << -1.0 << -1.0;

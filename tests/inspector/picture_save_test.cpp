@@ -1,7 +1,9 @@
 // "Bild speichern …": the next frame, as the file dialog names it, written all or nothing; a
-// write that fails leaves no file and says why in a box, and changes nothing else.
+// write that fails leaves no file and says why in a box, and changes nothing else. "Kurve
+// speichern …": the curve window's chart as PNG or SVG, while the window is open.
 
 #include "file_dialog_answerer.h"
+#include "inspector/fog_curve_window.h"
 #include "inspector/picture_file.h"
 #include "modal_answerer.h"
 #include "recording_surface.h"
@@ -9,9 +11,14 @@
 #include "view_probe.h"
 
 #include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMenu>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -30,6 +37,10 @@ private slots:
     void failedWriteLeavesNothingBehind_data();
     void failedWriteLeavesNothingBehind();
     void withoutAViewThereIsNothingToSave();
+    void curveSavedAsTheChosenKind_data();
+    void curveSavedAsTheChosenKind();
+    void curveCanBeSavedOnlyWhileItShows();
+    void rightClickIntoTheCurveOffersItsSave();
 
 private:
     inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
@@ -166,6 +177,92 @@ void PictureSaveTest::withoutAViewThereIsNothingToSave() {
     QCOMPARE(boxes.seen[0].text,
              QStringLiteral("Es gibt kein Bild: die OpenGL-Ansicht ist nicht geöffnet."));
     QCOMPARE(I::frameObserver(form), nullptr);
+}
+
+void PictureSaveTest::curveSavedAsTheChosenKind_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("a name ending in .svg, as SVG") << "kurve.svg"
+                                                   << "kurve.svg";
+    QTest::newRow("a name ending in .png, as PNG") << "kurve.png"
+                                                   << "kurve.png";
+    QTest::newRow("a bare name, as PNG") << "kurve"
+                                         << "kurve.png";
+}
+
+void PictureSaveTest::curveSavedAsTheChosenKind() {
+    QFETCH(QString, name);
+    QFETCH(QString, saved);
+    if (!Inspector().curveWindow() || !Inspector().curveWindow()->isVisible())
+        Inspector().ToggleCurveWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    const QChart& chart = *Inspector().curveWindow()->chart();
+    const QSize size = chart.size().toSize();
+
+    FileDialogAnswerer answer(folder_.filePath(name));
+    ErrorBoxWatcher boxes;
+    Inspector().saveCurveAction()->trigger();
+    QCOMPARE(answer.answered, 1);
+    QCOMPARE(answer.offered, home_->filePath(QStringLiteral("Pictures/brumalis-nebelkurve.png")));
+    QVERIFY(boxes.seen.isEmpty());
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), QStringList{saved});
+    const QString path = folder_.filePath(saved);
+    if (saved.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
+        // Text stays text, for slides and worksheets.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("Nebelfaktor f"));
+    } else {
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        const QImage image = reader.read();
+        const qreal ratio = Inspector().curveWindow()->devicePixelRatioF();
+        QCOMPARE(image.size(), (QSizeF(size) * ratio).toSize());
+        // The current mode's curve is drawn in its own colour.
+        bool curveDrawn = false;
+        for (int y = 0; y < image.height() && !curveDrawn; ++y)
+            for (int x = 0; x < image.width() && !curveDrawn; ++x)
+                curveDrawn = image.pixelColor(x, y) == QColor(0, 64, 128);
+        QVERIFY(curveDrawn);
+    }
+    QVERIFY(QFile::remove(path));
+}
+
+void PictureSaveTest::curveCanBeSavedOnlyWhileItShows() {
+    if (!Inspector().curveWindow() || !Inspector().curveWindow()->isVisible())
+        Inspector().ToggleCurveWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    QVERIFY(Inspector().saveCurveAction()->isEnabled());
+    Inspector().ToggleCurveWindow();
+    QVERIFY(!Inspector().curveWindow()->isVisible());
+    QVERIFY(!Inspector().saveCurveAction()->isEnabled());
+}
+
+void PictureSaveTest::rightClickIntoTheCurveOffersItsSave() {
+    if (!Inspector().curveWindow() || !Inspector().curveWindow()->isVisible())
+        Inspector().ToggleCurveWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    auto* chartView = Inspector().curveWindow()->findChild<QChartView*>();
+    QVERIFY(chartView);
+    // The menu runs its own loop; it is read and closed from inside that.
+    QStringList entries;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&entries] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                entries << action->text();
+            menu->close();
+        }
+    });
+    look.start(10);
+    const QPoint at = chartView->viewport()->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, chartView->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(chartView->viewport(), &click);
+    QTRY_VERIFY(!entries.isEmpty());
+    QVERIFY2(entries.contains(QStringLiteral("Kurve speichern …")), qPrintable(entries.join(", ")));
 }
 
 BRUMALIS_TEST_MAIN(PictureSaveTest)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QTest>
 
 ModalAnswerer::ModalAnswerer(std::function<bool(QWidget&)> answer) : answer_(std::move(answer)) {
@@ -17,7 +18,8 @@ ModalAnswerer::ModalAnswerer(std::function<bool(QWidget&)> answer) : answer_(std
 ErrorBoxWatcher::ErrorBoxWatcher()
     : answerer_([this](QWidget& dialog) {
           auto* box = qobject_cast<QMessageBox*>(&dialog);
-          if (box == nullptr)
+          // A file dialog's own questions are for whoever answers the file dialog.
+          if (box == nullptr || qobject_cast<QFileDialog*>(box->parentWidget()))
               return false;
           seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
           if (QAbstractButton* ok = box->button(QMessageBox::Ok))

@@ -26,7 +26,8 @@ private:
     QTimer timer_;
 };
 
-// Every error box, written down and closed with its OK button.
+// Every error box, written down and closed with its OK button; not the questions a file
+// dialog asks.
 class ErrorBoxWatcher {
 public:
     struct Seen {
