@@ -59,12 +59,27 @@ void BesideMainWindow::Place() {
     curve_->resize(placement.frame.size().shrunkBy(frame));
     curve_->move(placement.frame.topLeft());
     sentTo_.append(placement.frame.topLeft());
+    mainAt_ = main_->frameGeometry().topLeft();
+}
+
+void BesideMainWindow::Follow() {
+    const QRect mainFrame = main_->frameGeometry();
+    const QRect target = curve_->frameGeometry().translated(mainFrame.topLeft() - mainAt_);
+    const QScreen* screen = main_->screen();
+    if (screen == nullptr || !screen->availableGeometry().contains(target) ||
+        target.intersects(mainFrame)) {
+        Place();
+        return;
+    }
+    curve_->move(target.topLeft());
+    sentTo_.append(target.topLeft());
+    mainAt_ = mainFrame.topLeft();
 }
 
 bool BesideMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == main_) {
         if (event->type() == QEvent::Move && curve_->isVisible() && !userPlaced_)
-            Place();
+            Follow();
     } else if (watched == curve_ && event->type() == QEvent::Hide && userPlaced_) {
         userClient_ = curve_->geometry();
     } else if (watched == curve_ && event->type() == QEvent::Move && event->spontaneous() &&

@@ -31,6 +31,9 @@ protected:
 
 private:
     void Place();
+    // Moved along by as much as the main window moved, where that keeps it on the screen and
+    // off the main window; placed afresh otherwise.
+    void Follow();
 
     QWidget* main_;
     FogCurveWindow* curve_;
@@ -38,6 +41,7 @@ private:
     // place it reports is the user's.
     QList<QPoint> sentTo_;
     bool userPlaced_ = false;
+    QPoint mainAt_;    // the main window's frame when the curve window was last put beside it
     QPoint userFrame_; // where the user left it, frame and all
     QRect userClient_; // and its client area, when it was hidden
 };

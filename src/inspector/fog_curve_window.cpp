@@ -9,10 +9,12 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -26,6 +28,7 @@ namespace inspector {
 namespace {
 
 constexpr std::array<std::int32_t, 3> kModes = {GL_EXP2, GL_EXP, GL_LINEAR};
+constexpr std::array<Qt::PenStyle, 3> kModeLines = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
 // Enough samples that linear fog's one-unit edges stay sharp at any window width.
 constexpr int kSamples = 1001;
 // Start and end stand on the axis as short ticks of this height.
@@ -86,6 +89,8 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
 
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    // Each curve's legend entry a stretch of its own line, dashes and dots included.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     QFont titleFont = chart_->titleFont();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
@@ -172,13 +177,22 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     top_->addWidget(chartView_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top_, 1);
-    layout->addWidget(vanishingLabel_);
+    wholeRange_ = new QCheckBox(QStringLiteral("ganzer Bereich"), this);
+    wholeRange_->setObjectName(QStringLiteral("wholeRange"));
+    wholeRange_->setToolTip(QStringLiteral("Die z-Achse bis zur fernen Ebene (z = 100)"));
+    connect(wholeRange_, &QCheckBox::toggled, this, [this] { ShowFog(fog_); });
+    auto* vanishingRow = new QHBoxLayout;
+    vanishingRow->addWidget(vanishingLabel_, 1);
+    vanishingRow->addWidget(wholeRange_, 0, Qt::AlignTop);
+    layout->addLayout(vanishingRow);
     inputLabel_ = new QLabel(this);
     inputLabel_->setObjectName(QStringLiteral("inputNote"));
     inputLabel_->setTextFormat(Qt::PlainText);
     inputLabel_->setWordWrap(true);
     inputLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
-    inputLabel_->hide();
+    // Room for a note on each distance from the start, so that the window keeps its size
+    // when one comes or goes.
+    inputLabel_->setMinimumHeight(2 * inputLabel_->fontMetrics().lineSpacing());
     layout->addWidget(inputLabel_);
     layout->addLayout(probeRow);
     Arrange(Arrangement::ChartAboveTable);
@@ -190,11 +204,10 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
 
 void FogCurveWindow::ShowInputNote(const QString& note) {
     inputLabel_->setText(note);
-    inputLabel_->setVisible(!note.isEmpty());
 }
 
 QString FogCurveWindow::inputNoteText() const {
-    return inputLabel_->isHidden() ? QString() : inputLabel_->text();
+    return inputLabel_->text();
 }
 
 void FogCurveWindow::AddFrameControls(QAction* freeze, QAction* step) {
@@ -214,10 +227,12 @@ void FogCurveWindow::AddFrameControls(QAction* freeze, QAction* step) {
 }
 
 void FogCurveWindow::ShowFog(const view::FogState& fog) {
+    fog_ = fog;
     const bool linear = fog.fogMode == GL_LINEAR;
-    // Linear marks typed beyond the view widen the axis so that they still show.
+    // Where the fog changes, unless the whole depth is asked for; linear marks typed beyond
+    // that widen the axis so that they still show.
     double low = 0.0;
-    double high = view::kFarDistance;
+    double high = wholeRange_->isChecked() ? view::kFarDistance : view::ChangingUpTo(fog);
     if (linear) {
         for (const double v : {double{fog.fogStart}, double{fog.fogEnd}}) {
             if (std::isfinite(v)) {
@@ -235,8 +250,9 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
         QLineSeries* series = modes_[i];
         series->replace(Points(view::SampleFogCurve(mode, 0.0, view::kFarDistance, kSamples)));
         const bool current = kModes[i] == fog.fogMode;
-        series->setPen(
-            QPen(current ? QColor(0, 64, 128) : QColor(160, 160, 160), current ? 3.0 : 1.0));
+        // Told apart by their line, in the plot and in the legend, the current one also bold.
+        series->setPen(QPen(current ? QColor(0, 64, 128) : QColor(120, 120, 120),
+                            current ? 3.0 : 1.5, kModeLines[i]));
         series->setName(QString::fromLatin1(i == 0 ? "GL_EXP2" : i == 1 ? "GL_EXP" : "GL_LINEAR"));
         // The current mode's equation with today's numbers heads the plot.
         if (current)
@@ -318,8 +334,7 @@ void FogCurveWindow::DrawProbe() {
     pointer_->setVisible(onSurface);
     if (onSurface) {
         pointer_->replace(Vertical(*sample->eyeDistance, 1.0));
-        pointer_->setName(
-            QStringLiteral("Zeiger z = %1").arg(DistanceText(*sample->eyeDistance)));
+        pointer_->setName(QStringLiteral("Zeiger z = %1").arg(DistanceText(*sample->eyeDistance)));
     }
     for (QLegendMarker* marker : chart_->legend()->markers(pointer_))
         marker->setVisible(false);

@@ -18,6 +18,7 @@ class QAction;
 class QBoxLayout;
 class QChart;
 class QChartView;
+class QCheckBox;
 class QGraphicsSimpleTextItem;
 class QGridLayout;
 class QHBoxLayout;
@@ -39,6 +40,8 @@ public:
     // an empty note.
     void ShowInputNote(const QString& note);
     QString inputNoteText() const;
+    // The z axis to the far plane rather than only where the fog changes.
+    QCheckBox* wholeRangeBox() const { return wholeRange_; }
     // Redraws every curve and mark for `fog`.
     void ShowFog(const view::FogState& fog);
     // The probe's latest sample, or none while the pointer is not over the view; shown at once
@@ -86,11 +89,13 @@ private:
     QLabel* tableHeading_ = nullptr;
     std::array<QLabel*, 7> tableNumbers_{};
     std::array<QLabel*, 2> rowNames_{}; // z, f
-    QBoxLayout* top_ = nullptr; // the chart and the table, above the texts
+    QBoxLayout* top_ = nullptr;         // the chart and the table, above the texts
     QGridLayout* table_ = nullptr;
     Arrangement arrangement_ = Arrangement::ChartAboveTable;
     QLabel* vanishingLabel_ = nullptr;
     QLabel* inputLabel_ = nullptr;
+    QCheckBox* wholeRange_ = nullptr;
+    view::FogState fog_ = view::kDefaultFog;
     QLabel* probeLabel_ = nullptr;
     QLabel* readSwatch_ = nullptr;
     QLabel* predictedSwatch_ = nullptr;

@@ -3,6 +3,7 @@
 #include "view/cube.h"
 #include "view/fog_factor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace view {
@@ -34,6 +35,25 @@ std::optional<DistanceRange> InvisibleRange(const FogState& fog, double near, do
         (invisible(mid) ? hidden : shows) = mid;
     }
     return nearHidden ? DistanceRange{near, hidden} : DistanceRange{hidden, far};
+}
+
+double ChangingUpTo(const FogState& fog, double far) {
+    const double settled = FogFactor(fog, far);
+    const auto changing = [&](double z) {
+        return std::abs(FogFactor(fog, z) - settled) >= kInvisibleFactor;
+    };
+    // f changes with the distance in one direction only: one edge, if any, to close in on.
+    double edge = 0.0;
+    if (changing(0.0)) {
+        double still = 0.0, settledAt = far;
+        while (settledAt - still > 1e-6) {
+            const double mid = 0.5 * (still + settledAt);
+            (changing(mid) ? still : settledAt) = mid;
+        }
+        edge = still;
+    }
+    const double pastTheCubes = CubeDistances().back() + 2.0;
+    return std::min(far, std::max(1.25 * edge, pastTheCubes));
 }
 
 std::array<double, 7> CubeDistances() {

@@ -38,6 +38,12 @@ struct DistanceRange {
 std::optional<DistanceRange> InvisibleRange(const FogState& fog, double near = 0.0,
                                             double far = kFarDistance);
 
+// How far the curve window's axis runs unless asked for the whole depth: a quarter beyond the
+// last distance at which f still differs from its value at the far plane by a step of 8 bits
+// (where the current fog stops changing), at least a little past the last cube, and never
+// beyond the far plane.
+double ChangingUpTo(const FogState& fog, double far = kFarDistance);
+
 // The eye distances of the cube centres along the view axis, nearest first; both rows
 // share them.
 std::array<double, 7> CubeDistances();

@@ -18,12 +18,16 @@
 #include <GL/gl.h>
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QScatterSeries>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -333,6 +337,8 @@ void InspectorTest::curvesShowTheAppliedFog_data() {
     QTest::addColumn<QString>("f");
     QTest::addColumn<double>("startMark");
     QTest::addColumn<double>("endMark");
+    // Where the z axis ends: a quarter past where the fog changes, at least to 35.
+    QTest::addColumn<double>("shownUpTo");
 
     const QString none = QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt f ≥ 1/255: "
                                         "nichts verschwindet ganz im Nebel.");
@@ -340,35 +346,36 @@ void InspectorTest::curvesShowTheAppliedFog_data() {
                                   << "GL_EXP2: f = e^-(d·z)², d = 0,35"
                                   << "unsichtbar ab z = 6,8 (f < 1/255)"
                                   << "0,332\t0,000\t0,000\t0,000\t0,000\t0,000\t0,000" << -1.0
-                                  << -1.0;
+                                  << -1.0 << 35.0;
     QTest::newRow("exp") << int{GL_EXP} << 0.0f << 10.0f << "GL_EXP: f = e^-(d·z), d = 0,35"
                          << "unsichtbar ab z = 15,9 (f < 1/255)"
-                         << "0,350\t0,061\t0,011\t0,002\t0,000\t0,000\t0,000" << -1.0 << -1.0;
+                         << "0,350\t0,061\t0,011\t0,002\t0,000\t0,000\t0,000" << -1.0 << -1.0
+                         << 35.0;
     QTest::newRow("linear 0 to 10")
         << int{GL_LINEAR} << 0.0f << 10.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 0, e = 10"
         << "unsichtbar ab z = 10,0 (f < 1/255)"
-        << "0,700\t0,200\t0,000\t0,000\t0,000\t0,000\t0,000" << 0.0 << 10.0;
+        << "0,700\t0,200\t0,000\t0,000\t0,000\t0,000\t0,000" << 0.0 << 10.0 << 35.0;
     QTest::newRow("linear from a negative start")
         << int{GL_LINEAR} << -20.0f << 20.0f << "GL_LINEAR: f = (e − z)/(e − s), s = -20, e = 20"
         << "unsichtbar ab z = 19,9 (f < 1/255)"
-        << "0,425\t0,300\t0,175\t0,050\t0,000\t0,000\t0,000" << -20.0 << 20.0;
+        << "0,425\t0,300\t0,175\t0,050\t0,000\t0,000\t0,000" << -20.0 << 20.0 << 35.0;
     // Fog that clears with distance hides the near cubes, not the far ones.
     QTest::newRow("linear with start beyond end")
         << int{GL_LINEAR} << 20.0f << 10.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 20, e = 10"
         << "unsichtbar bis z = 10,0 (f < 1/255)"
-        << "0,000\t0,000\t0,300\t0,800\t1,000\t1,000\t1,000" << 20.0 << 10.0;
+        << "0,000\t0,000\t0,300\t0,800\t1,000\t1,000\t1,000" << 20.0 << 10.0 << 35.0;
     QTest::newRow("linear from 12 to 5: the first cube is gone")
         << int{GL_LINEAR} << 12.0f << 5.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 12, e = 5"
         << "unsichtbar bis z = 5,0 (f < 1/255)"
-        << "0,000\t0,429\t1,000\t1,000\t1,000\t1,000\t1,000" << 12.0 << 5.0;
+        << "0,000\t0,429\t1,000\t1,000\t1,000\t1,000\t1,000" << 12.0 << 5.0 << 35.0;
     QTest::newRow("linear start = end")
         << int{GL_LINEAR} << 10.0f << 10.0f
         << "GL_LINEAR: s = e = 10, (e − z)/0 wird bei Mesa zu f = z − e"
         << "unsichtbar bis z = 10,0 (f < 1/255)"
-        << "0,000\t0,000\t1,000\t1,000\t1,000\t1,000\t1,000" << 10.0 << 10.0;
+        << "0,000\t0,000\t1,000\t1,000\t1,000\t1,000\t1,000" << 10.0 << 10.0 << 35.0;
     QTest::newRow("linear end beyond what the axis shows")
         << int{GL_LINEAR} << 0.0f << 500.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 0, e = 500"
-        << none << "0,994\t0,984\t0,974\t0,964\t0,954\t0,944\t0,934" << 0.0 << 200.0;
+        << none << "0,994\t0,984\t0,974\t0,964\t0,954\t0,944\t0,934" << 0.0 << 200.0 << 200.0;
 }
 
 void InspectorTest::curvesShowTheAppliedFog() {
@@ -380,6 +387,7 @@ void InspectorTest::curvesShowTheAppliedFog() {
     QFETCH(QString, f);
     QFETCH(double, startMark);
     QFETCH(double, endMark);
+    QFETCH(double, shownUpTo);
     inspector::FogCurveWindow* window = OpenCurveWindow();
     QVERIFY(window);
     view_->SetFog({mode, 0.35f, start, end, {}});
@@ -387,15 +395,28 @@ void InspectorTest::curvesShowTheAppliedFog() {
     QCOMPARE(window->chart()->title(), title);
     QCOMPARE(window->vanishingText(), vanishing);
     QCOMPARE(window->cubeTableText(), "3,0\t8,0\t13,0\t18,0\t23,0\t28,0\t33,0\n" + f);
-    // The current mode bold, the others thin; each runs over the whole view depth.
+    // The current mode bold, the others thin, each in a line of its own; each runs over the
+    // whole view depth, while the axis shows where the fog changes, or all of it on request.
+    QSet<Qt::PenStyle> styles;
     for (const auto& [name, glMode] :
          {std::pair{"exp2", GL_EXP2}, std::pair{"exp", GL_EXP}, std::pair{"linear", GL_LINEAR}}) {
         QLineSeries* series = Series(window, name);
         QVERIFY(series);
-        QCOMPARE(series->pen().widthF(), glMode == mode ? 3.0 : 1.0);
+        QCOMPARE(series->pen().widthF() == 3.0, glMode == mode);
+        styles.insert(series->pen().style());
         QCOMPARE(series->points().front().x(), 0.0);
         QCOMPARE(series->points().back().x(), 100.0);
     }
+    QCOMPARE(styles.size(), 3);
+    QCOMPARE(window->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+    const auto axisEnd = [window] {
+        return qobject_cast<QCategoryAxis*>(window->chart()->axes(Qt::Horizontal).value(0))->max();
+    };
+    QCOMPARE(axisEnd(), shownUpTo);
+    window->wholeRangeBox()->setChecked(true);
+    QCOMPARE(axisEnd(), std::max(shownUpTo, 100.0));
+    window->wholeRangeBox()->setChecked(false);
+    QCOMPARE(axisEnd(), shownUpTo);
     QScatterSeries* cubes = nullptr;
     for (QAbstractSeries* series : window->chart()->series())
         if (series->objectName() == QLatin1String("cubes"))

@@ -84,6 +84,46 @@ INSTANTIATE_TEST_SUITE_P(Modes, InvisibleRange, testing::ValuesIn(kVanishing),
                              return name;
                          });
 
+struct Span {
+    const char* name;
+    view::FogState fog;
+    double end;
+};
+
+// A quarter beyond where the fog stops changing, at least to 35 (the last cube stands at 33),
+// at most to the far plane.
+const Span kSpans[] = {
+    {"exp2 default changes up to 6.7, so the cubes decide", {GL_EXP2, 0.35f, 0, 10, {}}, 35.0},
+    // Where e^-(d z) is a step above its value at the far plane.
+    {"exp 0.1 changes up to 55.3",
+     {GL_EXP, 0.1f, 0, 10, {}},
+     -1.25 * std::log(1.0 / 255.0 + std::exp(-0.1f * kFar)) / 0.1f},
+    {"exp 0.05 still changes at the far plane", {GL_EXP, 0.05f, 0, 10, {}}, kFar},
+    {"density 0 never changes", {GL_EXP2, 0.0f, 0, 10, {}}, 35.0},
+    {"linear 0 to 40 changes up to just before 40",
+     {GL_LINEAR, 0.35f, 0, 40, {}},
+     1.25 * (40.0 - 40.0 / 255.0)},
+    {"linear 0 to 200 changes all the way", {GL_LINEAR, 0.35f, 0, 200, {}}, kFar},
+    {"linear clearing from 5 to 30 changes up to just before 30",
+     {GL_LINEAR, 0.35f, 30, 5, {}},
+     1.25 * (30.0 - 25.0 / 255.0)},
+};
+
+class ChangingUpTo : public testing::TestWithParam<Span> {};
+
+TEST_P(ChangingUpTo, EndsAQuarterPastTheLastChange) {
+    const Span& c = GetParam();
+    EXPECT_NEAR(view::ChangingUpTo(c.fog), c.end, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ChangingUpTo, testing::ValuesIn(kSpans), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+});
+
 TEST(FogCurve, SamplesRunFromEndToEndWithTheFactorAtEach) {
     const view::FogState fog{GL_LINEAR, 0.35f, 0, 10, {}};
     const auto points = view::SampleFogCurve(fog, 0.0, 100.0, 1001);
