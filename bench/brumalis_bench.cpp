@@ -12,7 +12,10 @@
 // glx_first_frame_ms (the GLX program's process start to its first swapped frame) and
 // floor_first_frame_ms (the same for brumalis-bench-floor, which opens the toolkit's smallest
 // window before doing what the GLX program does: the least the program's start-up can be).
+// With --curve every round of (a) is followed or preceded by one with the fog curve window
+// open and the pointer on a cube, and it prints curve_fps and curve_ratio (that over a).
 
+#include "glx_corner.h"
 #include "glx_loop.h"
 #include "inspector.h"
 #include "inspector/inspector.h"
@@ -22,6 +25,7 @@
 #include "process_clock.h"
 #include "round_timer.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,7 +62,7 @@ public:
 struct Options {
     double seconds = 5.0;
     int rounds = 20;
-    // The fog curve window open, with the pointer on a cube so the probe reads every frame.
+    // Rounds with the fog curve window open and the pointer on a cube beside those without.
     bool curve = false;
 };
 
@@ -116,6 +120,14 @@ public:
             total->Add(surface_.round.Result());
     }
 
+    // (a) with the fog curve window shown or hidden first.
+    void RunTheApplicationWithCurve(bool open, double seconds, LoopTotal& total) {
+        inspector::Inspector& inspector = TMainFormInspector::inspector(form_);
+        if (inspector.curveAction()->isChecked() != open)
+            inspector.curveAction()->trigger();
+        RunTheApplication(seconds, &total);
+    }
+
     // (b) The same frames with nothing else in between.
     void RunTheBareLoop(double seconds, LoopTotal& total) {
         surface_.round.Start(seconds);
@@ -157,8 +169,8 @@ int main(int argc, char** argv) {
     if (!options || options->rounds < 1) {
         std::fprintf(stderr, "usage: brumalis-bench [--seconds S] [--rounds N] [--curve]\n"
                              "  S seconds in all for each loop (default 5), split into N\n"
-                             "  alternating rounds (default 20); --curve opens the fog curve\n"
-                             "  window with the pointer on a cube\n");
+                             "  alternating rounds (default 20); --curve adds as many rounds\n"
+                             "  with the fog curve window open and the pointer on a cube\n");
         return 2;
     }
     int qtArgc = 1;
@@ -185,6 +197,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("curve_window open, probe reading\n");
+        TMainFormInspector::inspector(form).curveAction()->trigger();
     }
 
     // Started once the program's own start-up is over, so the two do not share the machine.
@@ -199,10 +212,9 @@ int main(int argc, char** argv) {
         }
         // It sits in the screen's bottom-right corner; a window covered in part has less to
         // copy on every swap, which would flatter whichever side is covered.
-        const QRect screen = form.screen()->geometry();
-        const QRect glxWindow(screen.right() - 439, screen.bottom() - 439, 440, 440);
         const QRect panel(form.Screen->mapToGlobal(QPoint(0, 0)), form.Screen->size());
-        if (glxWindow.intersects(panel))
+        if (bench::GlxWindowCoversPanel(form.screen()->geometry(),
+                                        form.screen()->devicePixelRatio(), panel))
             std::fprintf(stderr, "brumalis-bench: the screen is too small to keep the GLX "
                                  "program's window off the render panel; figures are off\n");
         // Started alone for its first frame, while the others wait for their next command.
@@ -222,11 +234,21 @@ int main(int argc, char** argv) {
     LoopTotal unused;
     loops.RunTheBareLoop(kWarmUpSeconds, unused);
 
-    LoopTotal appLoop, bareLoop, glxLoop;
+    LoopTotal appLoop, bareLoop, glxLoop, curveLoop;
+    int appRuns = 0;
     for (int run = 0; run < 3 * options->rounds; ++run) {
         switch (kRotation[run % kRotation.size()]) {
         case Loop::App:
-            loops.RunTheApplication(roundSeconds, &appLoop);
+            if (options->curve) {
+                // Open then closed, then closed then open: each follows the other loops alike.
+                const bool openFirst = appRuns++ % 2 == 0;
+                loops.RunTheApplicationWithCurve(openFirst, roundSeconds,
+                                                 openFirst ? curveLoop : appLoop);
+                loops.RunTheApplicationWithCurve(!openFirst, roundSeconds,
+                                                 openFirst ? appLoop : curveLoop);
+            } else {
+                loops.RunTheApplication(roundSeconds, &appLoop);
+            }
             break;
         case Loop::Bare:
             loops.RunTheBareLoop(roundSeconds, bareLoop);
@@ -251,6 +273,10 @@ int main(int argc, char** argv) {
     std::printf("loop_ratio %.3f\n", appLoop.fps() / bareLoop.fps());
     std::printf("first_frame_ms %.0f\n", surface.firstFrameMs.value_or(-1));
     std::printf("peak_rss_mib %.1f\n", usage.ru_maxrss / 1024.0);
+    if (curveLoop.frames > 0) {
+        std::printf("curve_fps %.1f\n", curveLoop.fps());
+        std::printf("curve_ratio %.3f\n", curveLoop.fps() / appLoop.fps());
+    }
     if (glxLoop.frames > 0) {
         std::printf("glx_fps %.1f\n", glxLoop.fps());
         std::printf("glx_ratio %.3f\n", appLoop.fps() / glxLoop.fps());

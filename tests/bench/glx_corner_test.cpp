@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whether the benchmark's GLX window covers the render panel, with the toolkit's pixels
+// scaled: the GLX program places its window in device pixels.
+
+#include "glx_corner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* name;
+    QRect screen; // the toolkit's pixels
+    qreal scale;
+    QRect panel; // the toolkit's pixels
+    bool covered;
+};
+
+class GlxCorner : public testing::TestWithParam<Case> {};
+
+TEST_P(GlxCorner, ComparedInDevicePixels) {
+    const Case& c = GetParam();
+    EXPECT_EQ(bench::GlxWindowCoversPanel(c.screen, c.scale, c.panel), c.covered);
+}
+
+// Panels where the main window stands on each screen (it is moved only as far as it must).
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GlxCorner,
+    testing::Values(
+        Case{"fullHdAtScale2IsClear", QRect(0, 0, 960, 540), 2.0, QRect(234, 69, 440, 440), false},
+        Case{"fullHdAtScale1IsClear", QRect(0, 0, 1920, 1080), 1.0, QRect(234, 196, 440, 440),
+             false},
+        Case{"sxgaAtScale1IsClear", QRect(0, 0, 1280, 1024), 1.0, QRect(234, 196, 440, 440), false},
+        Case{"sxgaAtScale2IsCovered", QRect(0, 0, 640, 512), 2.0, QRect(8, 41, 440, 440), true},
+        Case{"svgaAtScale1IsCovered", QRect(0, 0, 800, 600), 1.0, QRect(8, 30, 440, 440), true},
+        Case{"fullHdAt1Point5IsClear", QRect(0, 0, 1280, 720), 1.5, QRect(234, 120, 440, 440),
+             false}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
