@@ -1,6 +1,7 @@
 #include "inspector/fog_curve_window.h"
 
 #include "inspector/fog_text.h"
+#include "inspector/label_layout.h"
 #include "view/fog_curve.h"
 #include "view/fog_factor.h"
 
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace inspector {
 
@@ -384,30 +386,50 @@ QString FogCurveWindow::cubeTableText() const {
 }
 
 void FogCurveWindow::PlaceLabels() {
+    // Each text wants a place by what it names: a cube's number above and right of its dot, a
+    // mark's text at the top of its mark (start and end above their ticks on the axis). The
+    // current curve, the other texts and the plot's edges decide where it can go.
+    std::vector<QGraphicsSimpleTextItem*> texts;
+    std::vector<QRectF> wanted;
+    const auto want = [&](QGraphicsSimpleTextItem* text, QPointF at) {
+        texts.push_back(text);
+        wanted.push_back(QRectF(at, text->boundingRect().size()));
+    };
     const QList<QPointF> points = cubes_->points();
     for (qsizetype i = 0; i < points.size() && i < 7; ++i) {
         const QPointF at = chart_->mapToPosition(points[i], cubes_);
-        cubeNumbers_[static_cast<std::size_t>(i)]->setPos(at + QPointF(4.0, -18.0));
+        want(cubeNumbers_[static_cast<std::size_t>(i)], at + QPointF(4.0, -18.0));
     }
-    // Each text at the top of its mark, the probe's a line lower so the two never cover
-    // each other; start and end above their ticks on the axis.
     const std::array<QLineSeries*, 4> marks = {vanishing_, start_, end_, pointer_};
     const std::array<double, 4> lift = {24.0, 16.0, 30.0, 40.0};
     for (std::size_t i = 0; i < marks.size(); ++i) {
         QGraphicsSimpleTextItem* text = markTexts_[i];
         const QList<QPointF> line = marks[i]->points();
-        text->setVisible(marks[i]->isVisible() && line.size() == 2);
-        if (!text->isVisible())
+        if (!marks[i]->isVisible() || line.size() != 2) {
+            text->setVisible(false);
             continue;
+        }
         text->setText(marks[i]->name());
         const QPointF top = chart_->mapToPosition(line[1], marks[i]);
         const bool onAxis = i == 1 || i == 2;
         const double y = onAxis ? top.y() - lift[i] : chart_->plotArea().top() + lift[i] - 20.0;
-        // Kept inside the plot: near its right edge the text goes to the left of its mark.
+        // Near the plot's right edge a text goes to the left of its mark.
         double x = top.x() + 4.0;
         if (x + text->boundingRect().width() > chart_->plotArea().right())
             x = top.x() - 4.0 - text->boundingRect().width();
-        text->setPos(x, y);
+        want(text, QPointF(x, y));
+    }
+    QPolygonF curve;
+    for (std::size_t i = 0; i < kModes.size(); ++i)
+        if (kModes[i] == fog_.fogMode)
+            for (const QPointF& p : modes_[i]->points())
+                curve.append(chart_->mapToPosition(p, modes_[i]));
+    const std::vector<std::optional<QRectF>> placed =
+        LayOutLabels(wanted, chart_->plotArea(), curve);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i]->setVisible(placed[i].has_value());
+        if (placed[i])
+            texts[i]->setPos(placed[i]->topLeft());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "file_dialog_answerer.h"
 #include "inspector/beside_main_window.h"
 #include "inspector/fog_curve_window.h"
+#include "inspector/label_layout.h"
 #include "inspector/placement.h"
 #include "mouse_input.h"
 #include "test_main.h"
@@ -22,6 +23,7 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -408,6 +410,27 @@ void InspectorTest::curvesShowTheAppliedFog() {
         QCOMPARE(series->points().back().x(), 100.0);
     }
     QCOMPARE(styles.size(), 3);
+    // The texts on the plot: inside it, off each other and off the current curve.
+    QList<QRectF> texts;
+    for (QGraphicsItem* item : window->chart()->childItems())
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item); text && text->isVisible())
+            texts.append(text->mapRectToParent(text->boundingRect()));
+    QVERIFY(texts.size() >= 7);
+    QPolygonF current;
+    if (QLineSeries* series = Series(window, mode == GL_EXP2  ? "exp2"
+                                             : mode == GL_EXP ? "exp"
+                                                              : "linear"))
+        for (const QPointF& p : series->points())
+            current.append(window->chart()->mapToPosition(p, series));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QVERIFY2(window->chart()->plotArea().contains(texts[i]), qPrintable(QString::number(i)));
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts[i].intersects(texts[j]),
+                     qPrintable(QStringLiteral("%1, %2").arg(i).arg(j)));
+        for (qsizetype k = 0; k + 1 < current.size(); ++k)
+            QVERIFY2(!inspector::SegmentMeetsRect(current[k], current[k + 1], texts[i]),
+                     qPrintable(QStringLiteral("text %1 on the curve").arg(i)));
+    }
     QCOMPARE(window->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
     const auto axisEnd = [window] {
         return qobject_cast<QCategoryAxis*>(window->chart()->axes(Qt::Horizontal).value(0))->max();
