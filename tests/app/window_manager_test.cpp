@@ -165,6 +165,11 @@ private:
 void WindowManagerTest::initTestCase() {
     const QByteArray size = qgetenv("WM_TEST_SCREEN");
     QVERIFY2(!size.isEmpty(), "WM_TEST_SCREEN names the screen, for example 1280x1024");
+    // The server and the window manager are not ours: whatever a sanitizer run preloads into
+    // the suite's processes is no business of theirs.
+    QProcessEnvironment tools = QProcessEnvironment::systemEnvironment();
+    tools.remove(QStringLiteral("LD_PRELOAD"));
+    xvfb_.setProcessEnvironment(tools);
     // The server picks a free display number itself and says which.
     xvfb_.start(QStringLiteral("Xvfb"),
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
@@ -179,6 +184,8 @@ void WindowManagerTest::initTestCase() {
     screen_.emplace();
     QVERIFY(screen_->isOpen());
 
+    tools.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(":" + number));
+    openbox_.setProcessEnvironment(tools);
     openbox_.start(QStringLiteral("openbox"), {});
     QVERIFY2(openbox_.waitForStarted(), "openbox is one of the suite's packages");
     QTRY_VERIFY_WITH_TIMEOUT(screen_->managed(), kTimeoutMs);

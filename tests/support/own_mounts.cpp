@@ -2,6 +2,7 @@
 #include "own_mounts.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstring>
 #include <sched.h>
@@ -40,7 +41,13 @@ QString EnterOwnMounts() {
             return SystemError("the user namespace's id maps");
     }
     // Otherwise mounts made here would spread back to the system's own namespace.
-    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return SystemError("mount --make-rprivate /");
-    return {};
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+        return {};
+    // In a chroot "/" is no mount of its own and cannot be made private. /dev/shm is one, so
+    // the test's folders go there instead, made private the same way.
+    if (errno == EINVAL && mount("none", "/dev/shm", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
+        qputenv("TMPDIR", "/dev/shm");
+        return {};
+    }
+    return SystemError("mount --make-rprivate / (and /dev/shm)");
 }
