@@ -43,11 +43,14 @@ QString EnterOwnMounts() {
     // Otherwise mounts made here would spread back to the system's own namespace.
     if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
         return {};
-    // In a chroot "/" is no mount of its own and cannot be made private. /dev/shm is one, so
-    // the test's folders go there instead, made private the same way.
-    if (errno == EINVAL && mount("none", "/dev/shm", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
-        qputenv("TMPDIR", "/dev/shm");
-        return {};
+    // In a chroot "/" is no mount of its own and cannot be made private, while /dev is one
+    // (or /dev/shm on its own): the test's folders go to /dev/shm instead, made private alike.
+    for (const char* mountPoint : {"/dev/shm", "/dev"}) {
+        if (errno == EINVAL &&
+            mount("none", mountPoint, nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
+            qputenv("TMPDIR", "/dev/shm");
+            return {};
+        }
     }
-    return SystemError("mount --make-rprivate / (and /dev/shm)");
+    return SystemError("mount --make-rprivate / (nor /dev/shm, /dev)");
 }
