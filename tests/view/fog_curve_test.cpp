@@ -70,8 +70,9 @@ TEST_P(InvisibleRange, IsWhereTheFactorIsBelowOneStep) {
         const bool inside = got && p.z >= got->from - 1e-4 && p.z <= got->to + 1e-4;
         const bool nearEdge =
             got && (std::abs(p.z - got->from) < 1e-4 || std::abs(p.z - got->to) < 1e-4);
-        if (!nearEdge)
+        if (!nearEdge) {
             EXPECT_EQ(p.f < view::kInvisibleFactor, inside) << "at z = " << p.z << ", f = " << p.f;
+        }
     }
 }
 
