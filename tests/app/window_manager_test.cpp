@@ -39,6 +39,13 @@ public:
     }
     bool isOpen() const { return display_ != nullptr; }
     QRect rect() const { return {0, 0, DisplayWidth(display_, 0), DisplayHeight(display_, 0)}; }
+    // The window that has the keyboard now.
+    Window focused() const {
+        Window window = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &window, &revert);
+        return window;
+    }
     bool managed() const {
         return XGetSelectionOwner(display_, XInternAtom(display_, "WM_S0", False)) != 0;
     }
@@ -262,6 +269,7 @@ void WindowManagerTest::curveWindowBesideTheMainWindowFollowsItAndStaysWhereTheU
                               kTimeoutMs);
     QCOMPARE(FrameAt(*screen_, kCurveTitle), std::optional(chosen));
     ClickOnDisplay(main->outer.topLeft() + QPoint(main->outer.width() - 100, 40), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(screen_->focused(), main->id, kTimeoutMs);
     PressKeyOnDisplay(kF2);
     QVERIFY(WaitGone(kCurveTitle));
     PressKeyOnDisplay(kF2);
@@ -272,6 +280,8 @@ void WindowManagerTest::curveWindowBesideTheMainWindowFollowsItAndStaysWhereTheU
     QVERIFY(WaitGone(kCurveTitle));
 
     // Closing the main window ends the program as it always did, the curve window open or not.
+    // The window manager hands the keyboard back to the main window first.
+    QTRY_COMPARE_WITH_TIMEOUT(screen_->focused(), main->id, kTimeoutMs);
     PressKeyOnDisplay(kF2);
     QVERIFY(WaitFor(kCurveTitle));
     screen_->requestClose(main->id);
