@@ -3,10 +3,8 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QSurfaceFormat>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
-#include <algorithm>
 #include <bit>
 
 // After the toolkit's headers: Xlib's macros would rename some of their members.
@@ -90,11 +88,6 @@ bool HoldsAlpha(Display* display, VisualID visual) {
     return alpha;
 }
 
-int ColorBitsOf(const QSurfaceFormat& format) {
-    return std::max(format.redBufferSize(), 0) + std::max(format.greenBufferSize(), 0) +
-           std::max(format.blueBufferSize(), 0);
-}
-
 } // namespace
 
 struct OwnGlxContext::Connection {
@@ -159,8 +152,7 @@ struct OwnGlxContext::Connection {
     }
 };
 
-std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(const QSurfaceFormat& format,
-                                                     std::uint32_t& error) {
+std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(int colorBits, std::uint32_t& error) {
     error = 0;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->display() == nullptr || !ToolkitUsesGlx())
@@ -169,7 +161,7 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(const QSurfaceFormat& forma
     connection->display = XOpenDisplay(DisplayString(x11->display()));
     if (connection->display == nullptr)
         return nullptr;
-    connection->colorBits = ColorBitsOf(format);
+    connection->colorBits = colorBits;
     // The toolkit gives an ordinary window without alpha the screen's default visual; FitTo
     // makes sure of it once the window exists.
     Display* display = connection->display;
@@ -185,11 +177,9 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(const QSurfaceFormat& forma
 bool OwnGlxContext::FitTo(const QWindow& window) {
     Connection& connection = *connection_;
     const VisualID visual = connection.VisualOfWindow(window);
-    renewed_ = false;
     if (visual != 0 && visual == connection.visual)
         return true;
     connection.DestroyContext();
-    renewed_ = true;
     const int code = visual == 0 ? -1 : connection.MakeContext(visual);
     error_ = code > 0 ? static_cast<std::uint32_t>(code) : 0;
     return code == 0;

@@ -23,19 +23,18 @@
 #include <cstdint>
 #include <memory>
 
-class QSurfaceFormat;
 class QWindow;
 
 namespace platform {
 
 class OwnGlxContext {
 public:
-    // A connection of its own with a context for the screen's default visual, the one the
-    // toolkit gives an ordinary window of `format`'s colour sizes. Null where the platform is
-    // not X11 with GLX, where the toolkit was told to draw its OpenGL some other way (or
-    // none), or where any step fails; `error` then holds the X error code, if there was one.
-    static std::unique_ptr<OwnGlxContext> Create(const QSurfaceFormat& format,
-                                                 std::uint32_t& error);
+    // A connection of its own with a context of at least `colorBits` for the screen's default
+    // visual, the one the toolkit gives an ordinary window without alpha. Null where the
+    // platform is not X11 with GLX, where the toolkit was told to draw its OpenGL some other
+    // way (or none), or where any step fails; `error` then holds the X error code, if there
+    // was one.
+    static std::unique_ptr<OwnGlxContext> Create(int colorBits, std::uint32_t& error);
     ~OwnGlxContext();
 
     OwnGlxContext(const OwnGlxContext&) = delete;
@@ -45,8 +44,6 @@ public:
     // already is (then the context and all its state stay). False where that visual has no
     // configuration fit for the view.
     bool FitTo(const QWindow& window);
-    // Whether FitTo had to make a new context, with none of the old one's state.
-    bool Renewed() const { return renewed_; }
 
     // Of the context's configuration.
     int ColorBits() const;
@@ -67,7 +64,6 @@ private:
 
     std::unique_ptr<Connection> connection_;
     std::uint32_t error_ = 0;
-    bool renewed_ = false;
     bool triedCurrent_ = false;
 };
 

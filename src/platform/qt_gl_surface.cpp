@@ -122,10 +122,6 @@ bool HasSurface(const DeviceContext& dc) {
            (dc.topLevelWatch == nullptr || !dc.topLevelWatch->Pending());
 }
 
-// The context on a connection of its own made current last (the toolkit knows nothing of
-// it); released with the thread's current context.
-RenderContext* lastOwnMadeCurrent = nullptr;
-
 // A GLES or core-profile context would have no fixed-function fog to show.
 bool IsDesktopCompatibility(const QOpenGLContext& context) {
     return !context.isOpenGLES() && context.format().profile() != QSurfaceFormat::CoreProfile;
@@ -191,7 +187,7 @@ std::unique_ptr<RenderContext> OrdinaryDesktopContext(QSurfaceFormat& format) {
 
 // Null off X11, or where a context cannot be had that way.
 std::unique_ptr<RenderContext> OnOwnConnection(const QSurfaceFormat& format, std::uint32_t& error) {
-    std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(format, error);
+    std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(ColorBits(format), error);
     if (own == nullptr)
         return nullptr;
     auto rc = std::make_unique<RenderContext>();
@@ -281,8 +277,6 @@ bool FallBackToToolkit(DeviceContext& dc, RenderContext& rc, const char* step) {
                  "brumalis: the view's own X connection failed at %s (X error %u); drawing "
                  "through the toolkit's OpenGL context instead\n",
                  step, rc.own->Error());
-    if (lastOwnMadeCurrent == &rc)
-        lastOwnMadeCurrent = nullptr;
     rc.own.reset();
     if (!MakeViewWindow(dc, false))
         return false;
@@ -390,9 +384,9 @@ bool QtGlSurface::wglMakeCurrent(HDC dc, HGLRC rc) {
     if (rc == nullptr) {
         if (QOpenGLContext* current = QOpenGLContext::currentContext())
             current->doneCurrent();
-        if (lastOwnMadeCurrent != nullptr)
-            lastOwnMadeCurrent->DoneCurrent();
-        lastOwnMadeCurrent = nullptr;
+        // One on a connection of its own, which the toolkit knows nothing of.
+        if (HGLRC current = wglGetCurrentContext())
+            current->DoneCurrent();
         if (dc != nullptr)
             dc->current = nullptr;
         return true;
@@ -408,8 +402,6 @@ bool QtGlSurface::wglMakeCurrent(HDC dc, HGLRC rc) {
             return Fail(code);
     }
     rc->everCurrent = true;
-    if (rc->own != nullptr)
-        lastOwnMadeCurrent = rc;
     if (rc->boundTo != nullptr && rc->boundTo != dc)
         rc->boundTo->current = nullptr;
     rc->boundTo = dc;
@@ -421,8 +413,6 @@ bool QtGlSurface::wglDeleteContext(HGLRC rc) {
     if (rc == nullptr)
         return Fail(EINVAL);
     rc->DoneCurrent();
-    if (lastOwnMadeCurrent == rc)
-        lastOwnMadeCurrent = nullptr;
     if (rc->boundTo != nullptr && rc->boundTo->current == rc)
         rc->boundTo->current = nullptr;
     delete rc;
