@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Brumalis with its tests (in build/) and runs the whole suite
 # on a private virtual X display (a fresh Xvfb with Mesa's software OpenGL and no window
 # manager), whatever DISPLAY or WAYLAND_DISPLAY say, so nothing shows on your screen.
