@@ -2,16 +2,15 @@
 # Sourced by package.sh: what the Debian package is built from, read from debian/control,
 # debian/changelog and CMakeLists.txt, which keeps the one version.
 
-# debian_build_depends CONTROL: the packages the build needs, one a line: the first choice of
-# each, without versions, architectures, profiles or ':native'.
+# debian_build_depends CONTROL: the packages a build of the binary packages needs, one a line:
+# the first choice of each, without versions, architectures, profiles or ':native'.
 debian_build_depends() {
   awk '
     /^#/ { next }
-    /^$/ { inside = 0; next }
     /^[^ \t]/ {
       field = tolower($0)
       sub(/:.*/, "", field)
-      inside = field == "build-depends" || field == "build-depends-arch"
+      inside = field ~ /^build-depends(-arch|-indep)?$/
       if (inside) { sub(/^[^:]*:/, ""); print }
       next
     }
