@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brumalis-bench: how close the program comes to a bare drawing loop and to a program with
 // no toolkit at all.
 //

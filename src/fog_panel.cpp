@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fog control panel: each control edits one fog value and hands the state to OpenGL.
 
 #include "main.h"

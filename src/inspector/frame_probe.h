@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The probe's read-back: one pixel of one buffer per frame. A frame has its colour and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/inspector.h"
 
 #include "inspector/beside_main_window.h"

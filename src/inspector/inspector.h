@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The fog inspector beside the main window: a context menu on the view and shortcuts for the

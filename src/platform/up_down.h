@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down spinner: a pair of arrows that step a bounded signed 16-bit position.
 // It has no edit of its own; whoever owns it keeps any text in step from its Click handler.
 #pragma once

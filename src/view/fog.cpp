@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fog state's transfer to OpenGL.
 
 #include "inspector/inspector.h"

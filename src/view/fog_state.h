@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The five values that configure OpenGL's fixed-function fog, and the one place where

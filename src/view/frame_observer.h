@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A watcher of finished frames, told while the frame is still in the back buffer and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the OpenGL view on the render panel.
 
 #include "main.h"

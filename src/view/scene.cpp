@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animated scene: fourteen cubes in two rows, one frame per idle turn.
 
 #include "main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour group worked as a user works it: the button opens the colour chooser, a colour is
 // picked and confirmed or cancelled, and the swatch, the fog colour, OpenGL and the next
 // frame's background are checked.

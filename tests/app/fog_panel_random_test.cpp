@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random clicks, keys and slider moves over the fog panel. After every one the
 // controls must still agree with the fog values they drive; at the end the program must still
 // run and OpenGL must take the fog state as it stands. The seed is printed; setting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range group worked as a user works it: arrow clicks and keys on the spinners, text typed
 // into the edits, each step checked against the edit, the spinner, the fog distance and what
 // OpenGL holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program run as main() runs it, on the real surface and through its own loop, watched
 // from inside that loop: the picture on screen changes, frames follow each other many times a
 // second, and once the view is closed the loop sleeps.

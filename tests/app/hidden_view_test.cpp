@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames nobody can see are not drawn: while the view is minimised, hidden or covered by other
 // windows the loop sleeps, and the frames come back with the view. A view only partly covered
 // goes on drawing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application loop's idle turns: continuous while a handler asks for them, asleep
 // otherwise, and never at the expense of input, repaints or the error box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the OpenGL view on a real context, and every way the opening can fail.
 
 #include "gl_view_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inspector beside the main window, reached the way a user reaches it: the context menu
 // on the view (right click, menu key), the shortcuts from every kind of control, the curve
 // window opening beside the window and going again, and its curves following every fog that

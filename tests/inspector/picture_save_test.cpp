@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Bild speichern …": the next frame, as the file dialog names it, written all or nothing; a
 // write that fails leaves no file and says why in a box, and changes nothing else. "Kurve
 // speichern …": the curve window's chart as PNG or SVG, while the window is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe under the real pointer: moved by the X server over a cube face and over the
 // background of the program's own frames, it must find the distance the geometry gives, read
 // the colour the frame has, and predict that colour from the face's own colour and the fog.

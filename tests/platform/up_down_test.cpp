@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down spinner driven as a user drives it: mouse presses on its arrows, held arrows,
 // arrow keys with focus, and the connections a form made from a .ui file relies on.
 #include "mouse_input.h"

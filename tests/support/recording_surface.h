@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A surface layer that forwards to the real one, writes down every call, keeps count of the
