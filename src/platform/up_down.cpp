@@ -133,6 +133,11 @@ void UpDown::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
+void UpDown::setArrowNames(const QString& up, const QString& down) {
+    up_->setAccessibleName(up);
+    down_->setAccessibleName(down);
+}
+
 void UpDown::hideEvent(QHideEvent* event) {
     letGo();
     QWidget::hideEvent(event);

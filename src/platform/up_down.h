@@ -40,6 +40,10 @@ public:
     // Clamped to the range; never emits Click.
     void setPosition(int position);
 
+    // What a screen reader calls the two arrows ("Start erhöhen", "Start verringern"): drawn
+    // as arrows, they have no text to be named by.
+    void setArrowNames(const QString& up, const QString& down);
+
     QSize sizeHint() const override;
 
 signals:
