@@ -167,6 +167,8 @@ void AccessibleTreeTest::spinnerArrowsAreNamedForTheirValue() {
 
     auto* upDown = form().findChild<platform::UpDown*>(spinner);
     QVERIFY(upDown);
+    // The spinner itself is named for its value as its edit is, not for the group.
+    QCOMPARE(AccessibleOf(upDown)->text(QAccessible::Name), name.section(QLatin1Char(' '), 0, 0));
     QToolButton* button = nullptr;
     for (QToolButton* child : upDown->findChildren<QToolButton*>()) {
         if (child->arrowType() == arrow)
