@@ -262,9 +262,6 @@ bool MakeViewWindow(DeviceContext& dc, bool forOwnContext) {
     QWidget* container = QWidget::createWindowContainer(raw, dc.widget);
     dc.topLevelWatch = new TopLevelWatch(*dc.widget->window(), *raw, container);
     container->setFocusPolicy(Qt::NoFocus);
-    // Over the whole widget, it is what a screen reader finds there: it reads as the widget.
-    container->setAccessibleName(dc.widget->accessibleName());
-    container->setAccessibleDescription(dc.widget->accessibleDescription());
     container->setGeometry(dc.widget->rect());
     container->show();
     dc.container = container;
