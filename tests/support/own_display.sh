@@ -6,11 +6,26 @@
 # With BRUMALIS_TEST_DISPLAY=current they run on DISPLAY instead, one at a time.
 set -euo pipefail
 
-if [ "${BRUMALIS_TEST_DISPLAY:-private}" = current ]; then
-  exec flock "${TMPDIR:-/tmp}/brumalis-test-display-${DISPLAY//[^0-9.]/}.lock" "$@"
+# What the test is to run with preloaded (the sanitizers' runtime) is for the test alone: this
+# script and the X server would only report their own leaks.
+if [ -n "${LD_PRELOAD:-}" ]; then
+  exec env -u LD_PRELOAD BRUMALIS_TEST_PRELOAD="$LD_PRELOAD" "$0" "$@"
 fi
+run_test() {
+  if [ -n "${BRUMALIS_TEST_PRELOAD:-}" ]; then
+    LD_PRELOAD="$BRUMALIS_TEST_PRELOAD" "$@"
+  else
+    "$@"
+  fi
+}
 
-source "$(dirname "$0")/../../scripts/private-display.sh"
-trap stop_private_display EXIT
-start_private_display -screen 0 1280x1024x24
-"$@"
+if [ "${BRUMALIS_TEST_DISPLAY:-private}" = current ]; then
+  # Held until this script ends, with the test.
+  exec 9>"${TMPDIR:-/tmp}/brumalis-test-display-${DISPLAY//[^0-9.]/}.lock"
+  flock 9
+else
+  source "$(dirname "$0")/../../scripts/private-display.sh"
+  trap stop_private_display EXIT
+  start_private_display -screen 0 1280x1024x24
+fi
+run_test "$@"
