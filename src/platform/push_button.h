@@ -5,9 +5,8 @@
 
 namespace platform {
 
-// A push button of the classic form: with the focus, Enter clicks it as Space does, in a
-// window as well as in a dialog, where the toolkit's own button takes Enter only as a
-// dialog's default.
+// A push button of the classic form: with the focus, Enter clicks it as Space does. The
+// toolkit's own button takes Enter only as a dialog's default button.
 class PushButton : public QPushButton {
     Q_OBJECT
 

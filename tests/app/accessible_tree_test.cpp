@@ -33,10 +33,10 @@ QString Shown(QAccessibleInterface* node) {
     const QObject* object = node->object();
     return QStringLiteral("role %1 \"%2\" (%3)")
         .arg(QString::number(node->role(), 16), node->text(QAccessible::Name),
-             object != nullptr ? QStringLiteral("%1 %2").arg(
-                                     QString::fromLatin1(object->metaObject()->className()),
-                                     object->objectName())
-                               : QStringLiteral("no object"));
+             object != nullptr
+                 ? QStringLiteral("%1 %2").arg(
+                       QString::fromLatin1(object->metaObject()->className()), object->objectName())
+                 : QStringLiteral("no object"));
 }
 
 // The roles a user works with, each of which a screen reader announces by its name.

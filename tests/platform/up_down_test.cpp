@@ -82,8 +82,7 @@ public:
 
 // Whether `condition` came true while an arrow is held, looked at every few milliseconds: the
 // QTRY macros look only every 50, longer than the whole hold delay.
-template <typename Condition>
-bool repeatedUntil(Condition condition) {
+template <typename Condition> bool repeatedUntil(Condition condition) {
     return QTest::qWaitFor(condition, 5000);
 }
 
@@ -399,8 +398,7 @@ void UpDownTest::holdEnds_data() {
     QTest::newRow("mouse moves onto the other arrow")
         << HoldEnd::MoveToOtherArrow << Qt::StrongFocus;
     QTest::newRow("focus moves to another control") << HoldEnd::FocusElsewhere << Qt::StrongFocus;
-    QTest::newRow("another window becomes active")
-        << HoldEnd::OtherWindowActive << Qt::StrongFocus;
+    QTest::newRow("another window becomes active") << HoldEnd::OtherWindowActive << Qt::StrongFocus;
     QTest::newRow("spinner disabled") << HoldEnd::Disable << Qt::StrongFocus;
     QTest::newRow("spinner hidden") << HoldEnd::Hide << Qt::StrongFocus;
     // Without focus there is no focus change to end the hold on the way.
