@@ -15,6 +15,8 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
                      QWidget* parent)
     : QWidget(parent), surface_(surface), fogEntryPoints_(fogEntryPoints) {
     setupUi(this);
+    udFogStart->setArrowNames(QStringLiteral("Start erhöhen"), QStringLiteral("Start verringern"));
+    udFogEnd->setArrowNames(QStringLiteral("Ende erhöhen"), QStringLiteral("Ende verringern"));
     // The idle component is not a widget, so the layout cannot hold it.
     ApplicationEvents1 = new platform::ApplicationEvents(this);
     ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));

@@ -83,6 +83,8 @@ private:
     void RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& edit, float& distance);
     void RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinner, float& distance,
                           float fallback, int fallbackPosition);
+    // What a screen reader reads of the view: the fog it shows.
+    void DescribeView();
 
     platform::GlSurface& surface_;
     const view::FogEntryPoints fogEntryPoints_;

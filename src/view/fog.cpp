@@ -10,6 +10,7 @@ view::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
 }
 
 void TMainForm::ApplyFog() {
+    DescribeView();
     // Fog is state of the view's own context. With the view closed, or between two native
     // surfaces of its window, the calls would reach no context, or another window's.
     if (MakeViewCurrent())

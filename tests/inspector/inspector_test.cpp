@@ -33,6 +33,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <array>
 #include <memory>
@@ -47,6 +48,22 @@ QLineSeries* Series(inspector::FogCurveWindow* window, const char* name) {
             return qobject_cast<QLineSeries*>(series);
     return nullptr;
 }
+
+// Counts the context menu requests the program has handled, from the click or the key that
+// asked, whichever control took them.
+class ContextMenuRequests : public QObject {
+public:
+    ContextMenuRequests() { QCoreApplication::instance()->installEventFilter(this); }
+    int handled = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Counted on the next turn, once the request has been handled through and through.
+        if (event->type() == QEvent::ContextMenu && watched->isWidgetType())
+            QTimer::singleShot(0, this, [this] { ++handled; });
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -138,6 +155,7 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
 
     // Made by the X server, so the picture's own window lies in the way as it does for the
     // user.
+    const ContextMenuRequests requests;
     if (how == "right click")
         ClickOnDisplay(form.Screen->mapToGlobal(QPoint(60, 300)), 3);
     else if (how == "right click beside")
@@ -159,7 +177,9 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
             QVERIFY((Inspector().menu()->geometry().topLeft() - at).manhattanLength() < 4);
         }
     } else {
-        QTest::qWait(150);
+        // The menu would open while the request is handled, so once it has been, it is not
+        // going to.
+        QTRY_VERIFY(requests.handled > 0);
         QVERIFY(Inspector().menu() == nullptr || !Inspector().menu()->isVisible());
     }
 }

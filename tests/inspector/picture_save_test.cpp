@@ -15,6 +15,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -101,7 +102,9 @@ void PictureSaveTest::cancellingWritesNothing() {
     Inspector().saveAction()->trigger();
     view_->DrawFrame();
     QTRY_COMPARE(cancel.answered, 1);
-    QTest::qWait(50);
+    // The save runs on to its end inside the turn that asked, so once no dialog is left open,
+    // whatever it would have written or said is there.
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(boxes.seen.isEmpty());
     QVERIFY(QDir(folder_.path()).entryList(QDir::Files).isEmpty());
 }
