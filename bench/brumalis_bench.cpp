@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
         // The second cube of the left row stands at (110, 220) in the view.
         QCursor::setPos(form.Screen->mapToGlobal(QPoint(110, 220)));
         loops.RunTheApplication(kWarmUpSeconds);
-        if (TMainFormInspector::frameObserver(form) == nullptr) {
+        if (!TMainFormInspector::framesWatched(form)) {
             std::fprintf(stderr, "brumalis-bench: the probe is not reading\n");
             return 1;
         }

@@ -9,11 +9,11 @@
 
 #include "inspector/frame_probe.h"
 #include "view/fog_state.h"
-#include "view/frame_observer.h"
+#include "view/view_commands.h"
+#include "view/view_observer.h"
 
 #include <QImage>
 #include <QObject>
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -26,31 +26,16 @@ namespace inspector {
 class BesideMainWindow;
 class FogCurveWindow;
 
-class Inspector : public QObject, public view::FrameObserver {
+class Inspector : public QObject, public view::ViewObserver {
     Q_OBJECT
 
 public:
-    struct Hooks {
-        // Starts (observer) or stops (null) showing the inspector each finished frame.
-        std::function<void(view::FrameObserver*)> watchFrames;
-        // Whether frames are being drawn at all.
-        std::function<bool()> viewOpen;
-        // Standbild: the cubes hold their angle (true) or turn on (false).
-        std::function<void(bool)> freeze;
-        // Turns the held cubes one degree on.
-        std::function<void()> step;
-        // While the cubes are held, a frame is drawn only when asked for: one more, please.
-        std::function<void()> requestFrame;
-        // The angle of the frame the view drew last.
-        std::function<std::int32_t()> drawnAngle;
-    };
-
-    // `window` is the main window, `view` its render panel.
-    Inspector(QWidget* window, QWidget* view, Hooks hooks);
+    // `window` is the main window, `view` its render panel, `commands` what the window does
+    // for its observer.
+    Inspector(QWidget* window, QWidget* view, view::ViewCommands& commands);
     ~Inspector() override;
 
-    // What ApplyFog has just handed to OpenGL.
-    void FogApplied(const view::FogState& fog);
+    void FogApplied(const view::FogState& fog) override;
     void FrameFinished(std::int32_t angle) override;
 
     // The menu's entries, also reachable by their shortcuts from the whole main window.
@@ -93,7 +78,7 @@ private:
 
     QWidget* window_;
     QWidget* view_;
-    Hooks hooks_;
+    view::ViewCommands& commands_;
     view::FogState applied_ = view::kDefaultFog;
     QAction* curveAction_;
     QAction* copyAction_;

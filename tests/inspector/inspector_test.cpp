@@ -203,11 +203,11 @@ void InspectorTest::shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy() {
     // Ctrl+S only asks for the next frame here: no frame is drawn, so no dialog comes.
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saves.count(), 1);
-    QCOMPARE(I::frameObserver(form), &Inspector());
+    QVERIFY(I::framesWatched(form));
     // The frame it asked for: the dialog it brings is cancelled.
     FileDialogAnswerer cancel;
     view_->DrawFrame();
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
     QTRY_COMPARE(cancel.answered, 1);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
@@ -463,19 +463,19 @@ void InspectorTest::nothingWatchesTheFramesWhileTheCurveWindowIsClosed() {
     // With the pointer over the view and the window closed, frames go unwatched.
     QTest::mouseMove(form.Screen, QPoint(220, 220));
     QTRY_VERIFY(QCursor::pos() == form.Screen->mapToGlobal(QPoint(220, 220)));
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
     const int reads = Inspector().probeReads();
     for (int i = 0; i < 4; ++i)
         view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads);
     // Open, the probe reads once per frame while the pointer stays over the view.
     OpenCurveWindow();
-    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    QTRY_VERIFY(I::framesWatched(form));
     for (int i = 0; i < 4; ++i)
         view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads + 4);
     Inspector().curveAction()->trigger();
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
 }
 
 void InspectorTest::aDistanceThatIsNoNumberIsExplainedBesideTheCurve() {

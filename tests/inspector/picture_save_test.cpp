@@ -132,7 +132,7 @@ void PictureSaveTest::failedSaveLeavesNoFileAndSaysWhy() {
     // Nothing else changed: the same fog, frames going on, no frame watched.
     QCOMPARE(I::fog(*view_->form).fogEnd, fog.fogEnd);
     QCOMPARE(Inspector().applied().fogMode, applied.fogMode);
-    QCOMPARE(I::frameObserver(*view_->form), nullptr);
+    QVERIFY(!I::framesWatched(*view_->form));
     const int angle = I::angle(*view_->form);
     view_->DrawFrame();
     QCOMPARE(I::angle(*view_->form), angle % 360 + 1);
@@ -176,7 +176,7 @@ void PictureSaveTest::withoutAViewThereIsNothingToSave() {
     QTRY_COMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen[0].text,
              QStringLiteral("Es gibt kein Bild: die OpenGL-Ansicht ist nicht geöffnet."));
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
 }
 
 void PictureSaveTest::curveSavedAsTheChosenKind_data() {

@@ -12,7 +12,7 @@ struct TMainFormInspector {
     static view::FogState& fog(TMainForm& form) { return form.fog; }
     static void DrawScene(TMainForm& form) { form.DrawScene(); }
     static inspector::Inspector& inspector(TMainForm& form) { return *form.inspector_; }
-    static view::FrameObserver* frameObserver(const TMainForm& form) { return form.frameObserver_; }
+    static bool framesWatched(const TMainForm& form) { return form.framesWatched_; }
     static void ApplyFog(TMainForm& form) { form.ApplyFog(); }
     static view::TFogColor ColorToGL(const TMainForm& form, platform::TColor color) {
         return form.ColorToGL(color);
