@@ -60,7 +60,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend struct TMainFormInspector; // tests and the benchmark look inside
+    friend struct TMainFormTestAccess; // tests and the benchmark look inside
 
     view::TFogColor ColorToGL(platform::TColor color) const;
     void DrawScene();

@@ -38,24 +38,6 @@ public:
     void FogApplied(const view::FogState& fog) override;
     void FrameFinished(std::int32_t angle) override;
 
-    // The menu's entries, also reachable by their shortcuts from the whole main window.
-    QAction* curveAction() const { return curveAction_; }
-    QAction* copyAction() const { return copyAction_; }
-    QAction* programAction() const { return programAction_; }
-    QAction* saveAction() const { return saveAction_; }
-    QAction* freezeAction() const { return freezeAction_; }
-    QAction* stepAction() const { return stepAction_; }
-    // Enabled while the curve window shows the curve.
-    QAction* saveCurveAction() const { return saveCurveAction_; }
-    // Null until the menu or the curve window is first needed.
-    QMenu* menu() const { return menu_; }
-    FogCurveWindow* curveWindow() const { return curveWindow_; }
-    // Null until the curve window is first needed.
-    BesideMainWindow* beside() const { return beside_; }
-    const view::FogState& applied() const { return applied_; }
-    // How many pixels of how many frames the probe has read so far.
-    int probeReads() const { return probe_.reads(); }
-
     void ToggleCurveWindow();
     void CopyCommands();
     void CopyProgram();
@@ -66,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class InspectorTestAccess; // tests and the benchmark look inside
+
     void ShowMenu(const QPoint& globalPos);
     void CurveWindowShownOrHidden(bool visible);
     void PointerAt(const QPoint& globalPos);
@@ -80,13 +64,14 @@ private:
     QWidget* view_;
     view::ViewCommands& commands_;
     view::FogState applied_ = view::kDefaultFog;
+    // The menu's entries, also reachable by their shortcuts from the whole main window.
     QAction* curveAction_;
     QAction* copyAction_;
     QAction* programAction_;
     QAction* saveAction_;
     QAction* freezeAction_;
     QAction* stepAction_;
-    QAction* saveCurveAction_;
+    QAction* saveCurveAction_;              // enabled while the curve window shows the curve
     QMenu* menu_ = nullptr;                 // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
     BesideMainWindow* beside_ = nullptr;

@@ -23,7 +23,7 @@
 #include <limits>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

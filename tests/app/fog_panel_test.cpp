@@ -11,7 +11,7 @@
 #include <QTest>
 #include <stdexcept>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <array>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include <array>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 
@@ -68,7 +68,7 @@ private slots:
     void aDistanceThatIsNoNumberIsExplainedBesideTheCurve();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
     inspector::FogCurveWindow* OpenCurveWindow();
     void ClosePopups();
 
@@ -274,7 +274,7 @@ void InspectorTest::curveWindowFollowsTheMainWindowUntilTheUserMovesIt() {
     TMainForm& form = *view_->form;
     inspector::FogCurveWindow* window = OpenCurveWindow();
     QVERIFY(window);
-    QVERIFY(!Inspector().beside()->userPlaced());
+    QVERIFY(!Inspector().curveWindowUserPlaced());
     const QPoint laidOut = form.pos();
     const QPoint besideMain = window->pos() - laidOut;
     // Moved by the program, as a window manager moves it for the user; it keeps its place.
@@ -286,7 +286,7 @@ void InspectorTest::curveWindowFollowsTheMainWindowUntilTheUserMovesIt() {
     const QPoint chosen = window->pos() + QPoint(50, 20);
     MoveOnDisplay(window->winId(), chosen);
     QTRY_COMPARE(window->pos(), chosen);
-    QVERIFY(Inspector().beside()->userPlaced());
+    QVERIFY(Inspector().curveWindowUserPlaced());
     form.move(laidOut);
     QTRY_COMPARE(form.pos(), laidOut);
     Inspector().curveAction()->trigger();

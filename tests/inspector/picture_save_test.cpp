@@ -23,7 +23,7 @@
 #include <QTest>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 class PictureSaveTest : public QObject {
     Q_OBJECT
@@ -43,7 +43,7 @@ private slots:
     void rightClickIntoTheCurveOffersItsSave();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
 
     std::unique_ptr<TestView> view_;
     QTemporaryDir folder_;

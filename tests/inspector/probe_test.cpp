@@ -15,7 +15,7 @@
 #include <QTest>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 
@@ -70,7 +70,7 @@ private slots:
     void pointerLeavingTheViewStopsTheReadBack();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
 
     std::unique_ptr<TestView> view_;
     int worst_ = 0;

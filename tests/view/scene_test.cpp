@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 using probe::FaceMask;
 using probe::Rgb;
 
