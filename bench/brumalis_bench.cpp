@@ -20,7 +20,7 @@
 #include "main.h"
 #include "main_form_test_access.h"
 #include "platform/application.h"
-#include "platform/forwarding_gl_surface.h"
+#include "forwarding_gl_surface.h"
 #include "process_clock.h"
 #include "round_timer.h"
 
