@@ -16,6 +16,10 @@ struct TMainFormTestAccess {
         return inspector::InspectorTestAccess(*form.inspector_);
     }
     static bool framesWatched(const TMainForm& form) { return form.framesWatched_; }
+    // The one watcher of the view, the inspector unless a test puts another in its place.
+    static view::ViewObserver*& observer(TMainForm& form) { return form.observer_; }
+    // What the watcher may ask of the window.
+    static view::ViewCommands& commands(TMainForm& form) { return form; }
     static void ApplyFog(TMainForm& form) { form.ApplyFog(); }
     static view::TFogColor ColorToGL(const TMainForm& form, platform::TColor color) {
         return form.ColorToGL(color);
