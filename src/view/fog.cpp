@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fog state's transfer to OpenGL.
 
-#include "inspector/inspector.h"
 #include "main.h"
 #include "platform/system_colors.h"
 
@@ -16,10 +15,10 @@ void TMainForm::ApplyFog() {
     if (MakeViewCurrent())
         view::ApplyFog(fog, fogEntryPoints_);
     // Held cubes show the new fog too.
-    WantFrame();
+    RequestFrame();
     // The inspector shows what OpenGL has now, which after a rejected edit is not the fields.
-    if (inspector_ != nullptr)
-        inspector_->FogApplied(fog);
+    if (observer_ != nullptr)
+        observer_->FogApplied(fog);
 }
 
 void TMainForm::InitFog() {

@@ -59,9 +59,9 @@ void TMainForm::FormShow(QObject* /*Sender*/) {
     surfaceRenewed_ = false;
     surface_.OnSurfaceRenewed(hDC, [this] {
         surfaceRenewed_ = true;
-        WantFrame();
+        RequestFrame();
     });
-    surface_.OnExposed(hDC, [this] { WantFrame(); });
+    surface_.OnExposed(hDC, [this] { RequestFrame(); });
 }
 
 void TMainForm::SetUpViewState() {

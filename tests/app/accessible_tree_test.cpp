@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <limits>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <stdexcept>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

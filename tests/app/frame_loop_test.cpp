@@ -5,7 +5,7 @@
 
 #include "display_server.h"
 #include "gl_view_state.h"
-#include "inspector.h"
+#include "main_form_test_access.h"
 #include "program.h"
 #include "test_main.h"
 
@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <functional>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <bit>
 #include <cmath>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 class RenderContextTest : public QObject {
     Q_OBJECT

@@ -17,7 +17,7 @@
 #include <QTest>
 #include <array>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

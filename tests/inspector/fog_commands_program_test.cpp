@@ -17,7 +17,7 @@
 #include <cmath>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 using probe::Rgb;
 
 class FogCommandsProgramTest : public QObject {

@@ -38,7 +38,7 @@
 #include <array>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 
@@ -86,7 +86,7 @@ private slots:
     void aDistanceThatIsNoNumberIsExplainedBesideTheCurve();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
     inspector::FogCurveWindow* OpenCurveWindow();
     void ClosePopups();
 
@@ -224,11 +224,11 @@ void InspectorTest::shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy() {
     // Ctrl+S only asks for the next frame here: no frame is drawn, so no dialog comes.
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saves.count(), 1);
-    QCOMPARE(I::frameObserver(form), &Inspector());
+    QVERIFY(I::framesWatched(form));
     // The frame it asked for: the dialog it brings is cancelled.
     FileDialogAnswerer cancel;
     view_->DrawFrame();
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
     QTRY_COMPARE(cancel.answered, 1);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
@@ -295,7 +295,7 @@ void InspectorTest::curveWindowFollowsTheMainWindowUntilTheUserMovesIt() {
     TMainForm& form = *view_->form;
     inspector::FogCurveWindow* window = OpenCurveWindow();
     QVERIFY(window);
-    QVERIFY(!Inspector().beside()->userPlaced());
+    QVERIFY(!Inspector().curveWindowUserPlaced());
     const QPoint laidOut = form.pos();
     const QPoint besideMain = window->pos() - laidOut;
     // Moved by the program, as a window manager moves it for the user; it keeps its place.
@@ -307,7 +307,7 @@ void InspectorTest::curveWindowFollowsTheMainWindowUntilTheUserMovesIt() {
     const QPoint chosen = window->pos() + QPoint(50, 20);
     MoveOnDisplay(window->winId(), chosen);
     QTRY_COMPARE(window->pos(), chosen);
-    QVERIFY(Inspector().beside()->userPlaced());
+    QVERIFY(Inspector().curveWindowUserPlaced());
     form.move(laidOut);
     QTRY_COMPARE(form.pos(), laidOut);
     Inspector().curveAction()->trigger();
@@ -484,19 +484,19 @@ void InspectorTest::nothingWatchesTheFramesWhileTheCurveWindowIsClosed() {
     // With the pointer over the view and the window closed, frames go unwatched.
     QTest::mouseMove(form.Screen, QPoint(220, 220));
     QTRY_VERIFY(QCursor::pos() == form.Screen->mapToGlobal(QPoint(220, 220)));
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
     const int reads = Inspector().probeReads();
     for (int i = 0; i < 4; ++i)
         view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads);
     // Open, the probe reads once per frame while the pointer stays over the view.
     OpenCurveWindow();
-    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    QTRY_VERIFY(I::framesWatched(form));
     for (int i = 0; i < 4; ++i)
         view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads + 4);
     Inspector().curveAction()->trigger();
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
 }
 
 void InspectorTest::aDistanceThatIsNoNumberIsExplainedBesideTheCurve() {

@@ -25,7 +25,7 @@
 #include <QTest>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 class PictureSaveTest : public QObject {
     Q_OBJECT
@@ -45,7 +45,7 @@ private slots:
     void rightClickIntoTheCurveOffersItsSave();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
 
     std::unique_ptr<TestView> view_;
     QTemporaryDir folder_;
@@ -136,7 +136,7 @@ void PictureSaveTest::failedSaveLeavesNoFileAndSaysWhy() {
     // Nothing else changed: the same fog, frames going on, no frame watched.
     QCOMPARE(I::fog(*view_->form).fogEnd, fog.fogEnd);
     QCOMPARE(Inspector().applied().fogMode, applied.fogMode);
-    QCOMPARE(I::frameObserver(*view_->form), nullptr);
+    QVERIFY(!I::framesWatched(*view_->form));
     const int angle = I::angle(*view_->form);
     view_->DrawFrame();
     QCOMPARE(I::angle(*view_->form), angle % 360 + 1);
@@ -180,7 +180,7 @@ void PictureSaveTest::withoutAViewThereIsNothingToSave() {
     QTRY_COMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen[0].text,
              QStringLiteral("Es gibt kein Bild: die OpenGL-Ansicht ist nicht geöffnet."));
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
 }
 
 void PictureSaveTest::curveSavedAsTheChosenKind_data() {

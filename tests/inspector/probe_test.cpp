@@ -16,7 +16,7 @@
 #include <QTest>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 
@@ -71,7 +71,7 @@ private slots:
     void pointerLeavingTheViewStopsTheReadBack();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
 
     std::unique_ptr<TestView> view_;
     int worst_ = 0;
@@ -136,7 +136,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
 
     QTest::mouseMove(form.Screen, target->at);
     QTRY_COMPARE(QCursor::pos(), form.Screen->mapToGlobal(target->at));
-    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    QTRY_VERIFY(I::framesWatched(form));
     inspector::FogCurveWindow* window = Inspector().curveWindow();
     // Two frames make one sample: the depth of the first, the colour of the second.
     I::angle(form) = kFirstAngle;
@@ -181,9 +181,9 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
 void ProbeTest::pointerLeavingTheViewStopsTheReadBack() {
     TMainForm& form = *view_->form;
     QTest::mouseMove(form.Screen, QPoint(220, 220));
-    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    QTRY_VERIFY(I::framesWatched(form));
     QTest::mouseMove(form.DensityBox, QPoint(100, 10));
-    QTRY_COMPARE(I::frameObserver(form), nullptr);
+    QTRY_VERIFY(!I::framesWatched(form));
     QTRY_COMPARE(Inspector().curveWindow()->probeText(),
                  QStringLiteral("Zeiger: nicht über der Ansicht"));
     QVERIFY(!Inspector().curveWindow()->probe().has_value());

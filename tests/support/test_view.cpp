@@ -31,7 +31,7 @@ bool TestView::Open() {
     // The picture is a native window of its own over the panel; swapping before it is on
     // screen would be undefined.
     const bool glWindowShown = QTest::qWaitFor([] { return ShownViewWindow() != nullptr; });
-    const bool open = glWindowShown && TMainFormInspector::glReady(*form) && AnyGlContextCurrent();
+    const bool open = glWindowShown && TMainFormTestAccess::glReady(*form) && AnyGlContextCurrent();
     static bool logged = false;
     if (open && !logged) {
         // Once, so a run on the wrong driver is easy to spot.
@@ -51,7 +51,7 @@ int TestView::Side() const {
 
 const QImage& TestView::DrawFrame() {
     lastFrame = QImage();
-    TMainFormInspector::DrawScene(*form);
+    TMainFormTestAccess::DrawScene(*form);
     return lastFrame;
 }
 
@@ -64,6 +64,6 @@ QColor TestView::PixelOfNextFrame(QPoint at) {
 }
 
 void TestView::SetFog(const view::FogState& fog) {
-    TMainFormInspector::fog(*form) = fog;
-    TMainFormInspector::ApplyFog(*form);
+    TMainFormTestAccess::fog(*form) = fog;
+    TMainFormTestAccess::ApplyFog(*form);
 }

@@ -5,7 +5,7 @@
 // and writes down its calls, shown and waited for until the view is on screen. Each frame the
 // program swaps is kept, read from the back buffer just before its swap.
 
-#include "inspector.h"
+#include "main_form_test_access.h"
 #include "recording_surface.h"
 
 #include <QImage>

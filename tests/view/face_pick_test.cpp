@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 using probe::FaceMask;
 
 class FacePickTest : public QObject {

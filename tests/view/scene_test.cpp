@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 using probe::FaceMask;
 using probe::Rgb;
 
