@@ -25,6 +25,7 @@ namespace inspector {
 
 class BesideMainWindow;
 class FogCurveWindow;
+class ShaderFog;
 
 class Inspector : public QObject, public view::FrameObserver {
     Q_OBJECT
@@ -60,6 +61,8 @@ public:
     QAction* saveAction() const { return saveAction_; }
     QAction* freezeAction() const { return freezeAction_; }
     QAction* stepAction() const { return stepAction_; }
+    QAction* shaderAction() const { return shaderAction_; }
+    QAction* copyShaderAction() const { return copyShaderAction_; }
     // Enabled while the curve window shows the curve.
     QAction* saveCurveAction() const { return saveCurveAction_; }
     // Null until the menu or the curve window is first needed.
@@ -70,12 +73,15 @@ public:
     const view::FogState& applied() const { return applied_; }
     // How many pixels of how many frames the probe has read so far.
     int probeReads() const { return probe_.reads(); }
+    ShaderFog* shaderFog() const { return shaderFog_; }
 
     void ToggleCurveWindow();
     void CopyCommands();
     void CopyProgram();
     void SavePicture();
     void SaveCurve();
+    void ToggleShaderWindow();
+    void CopyShaders();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,9 +108,13 @@ private:
     QAction* freezeAction_;
     QAction* stepAction_;
     QAction* saveCurveAction_;
+    QAction* shaderAction_;
+    QAction* copyShaderAction_;
     QMenu* menu_ = nullptr;                 // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
     BesideMainWindow* beside_ = nullptr;
+    ShaderFog* shaderFog_;
+    BesideMainWindow* shaderBeside_ = nullptr;
     QLineEdit* startEdit_ = nullptr;
     QLineEdit* endEdit_ = nullptr;
     QString inputNote_;
