@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Shader-Nebel" window as a learner uses it: F3 opens it beside the main window, an edit
+// with an error is marked on its line while the last program that linked goes on drawing,
+// Zurücksetzen brings the generated text back, the choices go into that text, and where no
+// core-profile 3.3 context can be had it says why while the view draws on.
+
+#include "inspector/shader_fog.h"
+#include "inspector/shader_fog_window.h"
+#include "inspector/twin_view.h"
+#include "run_loop.h"
+#include "test_main.h"
+#include "test_view.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+
+using I = TMainFormInspector;
+
+class ShaderWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void f3OpensItBesideTheMainWindow();
+    void anEditWithAnErrorIsMarkedWhileThePictureDraws();
+    void resetBringsBackTheGeneratedText();
+    void theChoicesGoIntoTheText_data();
+    void theChoicesGoIntoTheText();
+    void withoutACoreContextItSaysWhy();
+
+private:
+    inspector::ShaderFog& shaderFog() { return *I::inspector(*view_->form).shaderFog(); }
+    std::unique_ptr<TestView> view_;
+};
+
+void ShaderWindowTest::init() {
+    view_ = std::make_unique<TestView>();
+    QVERIFY(view_->Open());
+    // Every test but the failure's runs where the context can be had.
+    if (QTest::currentTestFunction() != QByteArray("withoutACoreContextItSaysWhy")) {
+        QTest::keyClick(view_->form.get(), Qt::Key_F3);
+        QVERIFY(shaderFog().twin() != nullptr);
+        QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().twin()->frames() > 2; }));
+    }
+}
+
+void ShaderWindowTest::cleanup() {
+    view_.reset();
+}
+
+void ShaderWindowTest::f3OpensItBesideTheMainWindow() {
+    inspector::ShaderFogWindow* window = shaderFog().window();
+    QVERIFY(window->isVisible());
+    QVERIFY(I::inspector(*view_->form).shaderAction()->isChecked());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Shader-Nebel"));
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!I::inspector(*view_->form).shaderAction()->isChecked());
+}
+
+void ShaderWindowTest::anEditWithAnErrorIsMarkedWhileThePictureDraws() {
+    QPlainTextEdit* fragment = shaderFog().window()->fragmentEdit();
+    const int line = 3;
+    QTextCursor cursor(fragment->document()->findBlockByNumber(line - 1));
+    fragment->setTextCursor(cursor);
+    fragment->setFocus();
+    QTest::keyClicks(fragment, QStringLiteral("nonsense here;"));
+    QLabel* errors = shaderFog().window()->errorLabel();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return !errors->text().isEmpty(); }));
+    QVERIFY2(errors->text().contains(QStringLiteral("Fragment-Shader, Zeile %1").arg(line)),
+             qPrintable(errors->text()));
+    const QList<QTextEdit::ExtraSelection> marks = fragment->extraSelections();
+    QCOMPARE(marks.size(), qsizetype{1});
+    QCOMPARE(marks.front().cursor.blockNumber(), line - 1);
+    QVERIFY(shaderFog().window()->noteLabel()->isVisibleTo(shaderFog().window()));
+    // The program that linked last draws on, with the view's frames.
+    const int frames = shaderFog().twin()->frames();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().twin()->frames() > frames + 3; }));
+    QVERIFY(shaderFog().twin()->hasProgram());
+    QVERIFY(shaderFog().largestDifference() <= 1);
+}
+
+void ShaderWindowTest::resetBringsBackTheGeneratedText() {
+    inspector::ShaderFogWindow& window = *shaderFog().window();
+    const QString generated = window.vertexEdit()->toPlainText();
+    window.vertexEdit()->setFocus();
+    window.vertexEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(window.vertexEdit(), QStringLiteral("// mine"));
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return window.resetButton()->isEnabled(); }));
+    // While the learner's own text is in force, a fog change leaves it as it is.
+    const QString own = window.vertexEdit()->toPlainText();
+    view_->SetFog({GL_LINEAR, 0.35f, 1, 20, {}});
+    QCOMPARE(window.vertexEdit()->toPlainText(), own);
+    QTest::mouseClick(window.resetButton(), Qt::LeftButton);
+    QVERIFY(!window.noteLabel()->isVisibleTo(&window));
+    QVERIFY(window.vertexEdit()->toPlainText() != own);
+    QVERIFY(window.fragmentEdit()->toPlainText().contains(QStringLiteral("GL_LINEAR")));
+    QVERIFY(generated != window.fragmentEdit()->toPlainText());
+}
+
+void ShaderWindowTest::theChoicesGoIntoTheText_data() {
+    QTest::addColumn<bool>("radial");
+    QTest::addColumn<bool>("perVertex");
+    QTest::addColumn<QString>("vertexHas");
+    QTest::addColumn<QString>("fragmentHas");
+    QTest::newRow("eye plane, per fragment") << false << false << "abs(eye.z)" << "fogFactor(fogDistance)";
+    QTest::newRow("radial, per fragment") << true << false << "eyePosition = eye.xyz" << "length(eyePosition)";
+    QTest::newRow("eye plane, per corner") << false << true << "fog = fogFactor(abs(eye.z))" << "float f = fog;";
+    QTest::newRow("radial, per corner") << true << true << "fog = fogFactor(length(eye))" << "float f = fog;";
+}
+
+void ShaderWindowTest::theChoicesGoIntoTheText() {
+    QFETCH(bool, radial);
+    QFETCH(bool, perVertex);
+    QFETCH(QString, vertexHas);
+    QFETCH(QString, fragmentHas);
+    inspector::ShaderFogWindow& window = *shaderFog().window();
+    if (radial)
+        QTest::mouseClick(window.radialButton(), Qt::LeftButton);
+    if (perVertex)
+        QTest::mouseClick(window.perVertexButton(), Qt::LeftButton);
+    QVERIFY2(window.vertexEdit()->toPlainText().contains(vertexHas),
+             qPrintable(window.vertexEdit()->toPlainText()));
+    QVERIFY2(window.fragmentEdit()->toPlainText().contains(fragmentHas),
+             qPrintable(window.fragmentEdit()->toPlainText()));
+    QVERIFY(window.errorLabel()->text().isEmpty());
+    const int compared = shaderFog().comparisons();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().comparisons() > compared; }));
+}
+
+void ShaderWindowTest::withoutACoreContextItSaysWhy() {
+    if (!qEnvironmentVariableIsSet("MESA_GL_VERSION_OVERRIDE"))
+        QSKIP("run as shader_window_test.no_core_context");
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    inspector::ShaderFogWindow* window = shaderFog().window();
+    QVERIFY(window->isVisible());
+    QVERIFY(shaderFog().twin() == nullptr);
+    QVERIFY(window->failureLabel() != nullptr);
+    QVERIFY2(window->failureLabel()->text().contains(QStringLiteral("OpenGL 3.3 im Kernprofil")),
+             qPrintable(window->failureLabel()->text()));
+    // The view draws on.
+    const int swaps = view_->surface.swaps;
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swaps + 5; }));
+}
+
+BRUMALIS_TEST_MAIN(ShaderWindowTest)
+#include "shader_window_test.moc"
