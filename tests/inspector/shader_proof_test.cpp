@@ -57,9 +57,10 @@ void ShaderProofTest::cleanupTestCase() {
 void ShaderProofTest::twinAgreesWithTheView_data() {
     QTest::addColumn<std::int32_t>("angle");
     QTest::addColumn<view::FogState>("fog");
-    // At 0 degrees the two nearest cubes show a back face and a top face meeting edge-on along
-    // their outline, a tie on the pixel centres that the two pipelines break differently (39
-    // pixels); it shows wherever the fog leaves those cubes visible.
+    // Known to part: at 0 degrees, 39 pixels on the outline of the two nearest cubes, where the
+    // far face and the top face meet, keep the far face in the view's frame and the top face
+    // in the twin's, at the same depth and with the same matrices; it shows wherever the fog
+    // leaves those cubes visible.
     QTest::addColumn<bool>("outlineTie");
     const view::TFogColor black{}, grey{0.5f, 0.5f, 0.5f, 0}, tinted{0.8f, 0.3f, 0.1f, 0};
     struct Case {

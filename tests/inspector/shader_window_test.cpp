@@ -12,6 +12,7 @@
 #include "test_view.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@ private slots:
     void theChoicesGoIntoTheText_data();
     void theChoicesGoIntoTheText();
     void withoutACoreContextItSaysWhy();
+    void drawsForTheViewsFramesOnlyWhileShown();
 
 private:
     inspector::ShaderFog& shaderFog() { return *I::inspector(*view_->form).shaderFog(); }
@@ -135,11 +137,16 @@ void ShaderWindowTest::theChoicesGoIntoTheText() {
 }
 
 void ShaderWindowTest::withoutACoreContextItSaysWhy() {
-    if (!qEnvironmentVariableIsSet("MESA_GL_VERSION_OVERRIDE"))
-        QSKIP("run as shader_window_test.no_core_context");
     QTest::keyClick(view_->form.get(), Qt::Key_F3);
     inspector::ShaderFogWindow* window = shaderFog().window();
     QVERIFY(window->isVisible());
+    // Run as shader_window_test.no_core_context, with OpenGL held to 3.0; elsewhere the
+    // picture is there and nothing is said.
+    if (!qEnvironmentVariableIsSet("MESA_GL_VERSION_OVERRIDE")) {
+        QVERIFY(shaderFog().twin() != nullptr);
+        QVERIFY(window->failureLabel() == nullptr);
+        return;
+    }
     QVERIFY(shaderFog().twin() == nullptr);
     QVERIFY(window->failureLabel() != nullptr);
     QVERIFY2(window->failureLabel()->text().contains(QStringLiteral("OpenGL 3.3 im Kernprofil")),
@@ -147,6 +154,50 @@ void ShaderWindowTest::withoutACoreContextItSaysWhy() {
     // The view draws on.
     const int swaps = view_->surface.swaps;
     QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swaps + 5; }));
+}
+
+void ShaderWindowTest::drawsForTheViewsFramesOnlyWhileShown() {
+    inspector::TwinView& twin = *shaderFog().twin();
+    const int swaps = view_->surface.swaps;
+    const int frames = twin.frames();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swaps + 60; }));
+    // Turning, the view draws far faster than the screen refreshes; the twin keeps to the
+    // screen and never draws more than the view.
+    QVERIFY(twin.frames() > frames);
+    QVERIFY2(twin.frames() - frames <= view_->surface.swaps - swaps,
+             qPrintable(QStringLiteral("%1 twin frames for %2 of the view's")
+                            .arg(twin.frames() - frames)
+                            .arg(view_->surface.swaps - swaps)));
+    // Held still, the view draws one frame a step, and the twin one for it.
+    QTest::keyClick(view_->form.get(), Qt::Key_Pause);
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return twin.lastAngle() == I::angle(*view_->form); }));
+    for (int step = 0; step < 3; ++step) {
+        const int heldSwaps = view_->surface.swaps;
+        QTest::keyClick(view_->form.get(), Qt::Key_F6);
+        QVERIFY(RunLoopUntil(*view_->form, [&] {
+            return view_->surface.swaps > heldSwaps &&
+                   twin.lastAngle() == I::angle(*view_->form);
+        }));
+    }
+    const int held = twin.frames();
+    const int heldSwaps = view_->surface.swaps;
+    QTest::keyClick(view_->form.get(), Qt::Key_F6);
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return twin.lastAngle() == I::angle(*view_->form); }));
+    // Nothing more is to happen, so there is no event to wait for: a few refreshes' time.
+    QElapsedTimer span;
+    span.start();
+    RunLoopUntil(*view_->form, [&] { return span.elapsed() >= 300; });
+    QCOMPARE(view_->surface.swaps - heldSwaps, 1);
+    QCOMPARE(twin.frames() - held, 1);
+
+    QTest::keyClick(view_->form.get(), Qt::Key_Pause);
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QVERIFY(!shaderFog().window()->isVisible());
+    const int hidden = twin.frames();
+    const int swapsHidden = view_->surface.swaps;
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swapsHidden + 60; }));
+    QCOMPARE(twin.frames(), hidden);
+    QCOMPARE(I::frameObserver(*view_->form), nullptr);
 }
 
 BRUMALIS_TEST_MAIN(ShaderWindowTest)
