@@ -53,8 +53,10 @@ void BesideMainWindow::Place() {
     const QMargins frame = own.isNull() ? FrameOf(*main_) : own;
     const std::vector<Shape> shapes = arranging_.shapes();
     const std::vector<QRect> taken = arranging_.taken ? arranging_.taken() : std::vector<QRect>{};
-    const Placement placement =
-        PlaceBeside({main_->frameGeometry(), available, frame}, shapes, 8, taken);
+    const Surroundings around{main_->frameGeometry(), available, frame};
+    Placement placement = PlaceBeside(around, shapes, 8, taken);
+    if (placement.side == Side::OverView && arranging_.scrolledShapes)
+        placement = PlaceBeside(around, arranging_.scrolledShapes(), 8, taken);
     arranging_.arrange(placement.arrangement);
     tool_->resize(placement.frame.size().shrunkBy(frame));
     tool_->move(placement.frame.topLeft());

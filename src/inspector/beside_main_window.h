@@ -26,6 +26,8 @@ struct Arranging {
     std::function<void(Arrangement)> arrange;
     // The frames of the other tool windows on the screen, kept clear like the main window.
     std::function<std::vector<QRect>()> taken;
+    // Where none of `shapes` fits beside the main window, smaller ones that scroll, if any.
+    std::function<std::vector<Shape>()> scrolledShapes = {};
 };
 
 class BesideMainWindow : public QObject {
@@ -70,7 +72,8 @@ Arranging BesideMainWindow::ArrangingOf(Window* window,
                 return std::vector<Shape>{window->ShapeOf(Arrangement::ChartBesideTable),
                                           window->ShapeOf(Arrangement::ChartAboveTable)};
             },
-            [window](Arrangement arrangement) { window->Arrange(arrangement); }, std::move(taken)};
+            [window](Arrangement arrangement) { window->Arrange(arrangement); }, std::move(taken),
+            {}};
 }
 
 } // namespace inspector

@@ -177,12 +177,16 @@ void Inspector::ToggleCurveWindow() {
 void Inspector::ToggleShaderWindow() {
     ShaderFogWindow* window = shaderFog_->window();
     if (!shaderBeside_) {
-        shaderBeside_ = new BesideMainWindow(
-            window_, window, BesideMainWindow::ArrangingOf(window, [this] {
-                return OtherToolWindow(curveWindow_ && curveWindow_->isVisible() ? curveWindow_
-                                                                                : nullptr);
-            }),
-            this);
+        Arranging arranging = BesideMainWindow::ArrangingOf(window, [this] {
+            return OtherToolWindow(curveWindow_ && curveWindow_->isVisible() ? curveWindow_
+                                                                            : nullptr);
+        });
+        // Scrolled rather than over the main window where the screen is too small for it.
+        arranging.scrolledShapes = [window] {
+            return std::vector<Shape>{window->ScrolledShapeOf(Arrangement::ChartBesideTable),
+                                      window->ScrolledShapeOf(Arrangement::ChartAboveTable)};
+        };
+        shaderBeside_ = new BesideMainWindow(window_, window, std::move(arranging), this);
         window->addActions({shaderAction_, copyShaderAction_, freezeAction_, stepAction_});
         // The same entries on a right click into the window, beside the editors' own.
         window->setContextMenuPolicy(Qt::ActionsContextMenu);

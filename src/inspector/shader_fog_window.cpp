@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBlock>
@@ -25,6 +27,7 @@ constexpr int kDebounceMs = 300;
 // Below this an editor shows too little of a line to read; past that it only takes room.
 constexpr QSize kLeastEditor(380, 150);
 constexpr QSize kMostEditor(560, 300);
+constexpr QSize kLeastScrolled(320, 320);
 
 QPlainTextEdit* ShaderEdit(const QString& name) {
     auto* edit = new QPlainTextEdit;
@@ -136,9 +139,19 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     buttons->addWidget(reset_);
     right->addLayout(buttons);
 
-    top_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    // Where the screen beside the main window is too small for all of it, the window scrolls
+    // rather than cover the main window.
+    content_ = new QWidget;
+    top_ = new QBoxLayout(QBoxLayout::LeftToRight, content_);
     top_->addLayout(left);
     top_->addWidget(editors_, 1);
+    scroll_ = new QScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(content_);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll_);
 
     debounce_ = new QTimer(this);
     debounce_->setSingleShot(true);
@@ -237,14 +250,21 @@ Shape ShaderFogWindow::ShapeOf(Arrangement arrangement) {
     const auto total = [this](QSize editor) {
         vertexEdit_->setMinimumSize(editor);
         fragmentEdit_->setMinimumSize(editor);
-        layout()->invalidate();
-        return layout()->totalMinimumSize();
+        top_->invalidate();
+        return top_->totalMinimumSize();
     };
     const QSize least = total(kLeastEditor);
     const QSize most = total(kMostEditor);
     total(kLeastEditor);
     top_->setDirection(current);
     return {arrangement, least, most};
+}
+
+Shape ShaderFogWindow::ScrolledShapeOf(Arrangement arrangement) {
+    // Enough to see the picture's better part and a few lines of a shader, scrolled.
+    const Shape whole = ShapeOf(arrangement);
+    const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {arrangement, kLeastScrolled, whole.least + QSize(bar, bar)};
 }
 
 void ShaderFogWindow::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QStackedWidget;
 class QTimer;
 
@@ -43,6 +44,8 @@ public:
 
     // Laid out to fit where it goes beside the main window, as the curve window is.
     Shape ShapeOf(Arrangement arrangement);
+    // The same, scrolled, for where the whole of it does not fit.
+    Shape ScrolledShapeOf(Arrangement arrangement);
     void Arrange(Arrangement arrangement);
 
     QPlainTextEdit* vertexEdit() const { return vertexEdit_; }
@@ -87,6 +90,8 @@ private:
     QPushButton* reset_;
     QTimer* debounce_;
     QBoxLayout* top_;
+    QWidget* content_;
+    QScrollArea* scroll_;
     QWidget* editors_;
     bool showingGenerated_ = false;
 };

@@ -4,6 +4,7 @@
 // Zurücksetzen brings the generated text back, the choices go into that text, and where no
 // core-profile 3.3 context can be had it says why while the view draws on.
 
+#include "inspector/fog_curve_window.h"
 #include "inspector/shader_fog.h"
 #include "inspector/shader_fog_window.h"
 #include "inspector/twin_view.h"
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 
@@ -29,6 +31,7 @@ private slots:
     void init();
     void cleanup();
     void f3OpensItBesideTheMainWindow();
+    void theCurveWindowAndItKeepOffEachOther();
     void anEditWithAnErrorIsMarkedWhileThePictureDraws();
     void resetBringsBackTheGeneratedText();
     void theChoicesGoIntoTheText_data();
@@ -61,9 +64,35 @@ void ShaderWindowTest::f3OpensItBesideTheMainWindow() {
     QVERIFY(window->isVisible());
     QVERIFY(I::inspector(*view_->form).shaderAction()->isChecked());
     QCOMPARE(window->windowTitle(), QStringLiteral("Shader-Nebel"));
+    // The test screen (1280 x 1024) has no room for all of it beside the main window: it
+    // scrolls there rather than cover the main window.
+    QVERIFY2(!window->frameGeometry().intersects(view_->form->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())));
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
     QTest::keyClick(view_->form.get(), Qt::Key_F3);
     QVERIFY(!window->isVisible());
     QVERIFY(!I::inspector(*view_->form).shaderAction()->isChecked());
+}
+
+void ShaderWindowTest::theCurveWindowAndItKeepOffEachOther() {
+    // Opened second, the curve window takes what the shader window left free, and then the
+    // shader window, opened again, what the curve window left.
+    QTest::keyClick(view_->form.get(), Qt::Key_F2);
+    QWidget* curve = I::inspector(*view_->form).curveWindow();
+    QVERIFY(curve != nullptr && curve->isVisible());
+    QWidget* shader = shaderFog().window();
+    const QRect main = view_->form->frameGeometry();
+    QVERIFY(!curve->frameGeometry().intersects(main));
+    QVERIFY(!curve->frameGeometry().intersects(shader->frameGeometry()));
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QVERIFY(shader->isVisible());
+    QVERIFY(!shader->frameGeometry().intersects(main));
+    QVERIFY(!shader->frameGeometry().intersects(curve->frameGeometry()));
 }
 
 void ShaderWindowTest::anEditWithAnErrorIsMarkedWhileThePictureDraws() {
