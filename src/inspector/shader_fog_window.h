@@ -54,6 +54,7 @@ public:
     QLabel* errorLabel() const { return errors_; }
     QLabel* noteLabel() const { return note_; }
     QLabel* failureLabel() const { return failure_; }
+    QLabel* differencePicture() const { return differencePicture_; }
     QCheckBox* differenceToggle() const { return difference_; }
     QRadioButton* radialButton() const { return radial_; }
     QRadioButton* perVertexButton() const { return perVertex_; }

@@ -13,6 +13,7 @@
 #include "test_view.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,6 +37,7 @@ private slots:
     void resetBringsBackTheGeneratedText();
     void theChoicesGoIntoTheText_data();
     void theChoicesGoIntoTheText();
+    void radialFogPartsWhereTheDifferencePictureShows();
     void withoutACoreContextItSaysWhy();
     void drawsForTheViewsFramesOnlyWhileShown();
 
@@ -163,6 +165,27 @@ void ShaderWindowTest::theChoicesGoIntoTheText() {
     QVERIFY(window.errorLabel()->text().isEmpty());
     const int compared = shaderFog().comparisons();
     QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().comparisons() > compared; }));
+}
+
+void ShaderWindowTest::radialFogPartsWhereTheDifferencePictureShows() {
+    inspector::ShaderFogWindow& window = *shaderFog().window();
+    QTest::keyClick(view_->form.get(), Qt::Key_Pause);
+    window.differenceToggle()->click();
+    QTest::mouseClick(window.radialButton(), Qt::LeftButton);
+    QVERIFY(window.differencePicture()->isVisibleTo(&window));
+    // The true distance is longer than |z| off the view axis: the cubes at the sides are
+    // fogged more than the classic pipeline fogs them.
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().largestDifference() > 1; }));
+    QCOMPARE(window.proofLabel()->text(),
+             QStringLiteral("Abweichung zum klassischen Nebel: höchstens %1/255")
+                 .arg(shaderFog().largestDifference()));
+    const QImage shown = window.differencePicture()->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(shaderFog().twin()->side(), shaderFog().twin()->side()));
+    int bright = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            bright += qGray(shown.pixel(x, y)) == 255;
+    QVERIFY2(bright > 100, qPrintable(QString::number(bright)));
 }
 
 void ShaderWindowTest::withoutACoreContextItSaysWhy() {
