@@ -15,9 +15,13 @@
 // window before doing what the GLX program does: the least the program's start-up can be).
 // With --curve every round of (a) is followed or preceded by one with the fog curve window
 // open and the pointer on a cube, and it prints curve_fps and curve_ratio (that over a).
+// With --twin the same with the "Shader-Nebel" window open, drawing the twin picture and its
+// proof, and it prints twin_fps and twin_ratio.
 
 #include "glx_corner.h"
 #include "glx_loop.h"
+#include "inspector/shader_fog.h"
+#include "inspector/twin_view.h"
 #include "main.h"
 #include "main_form_test_access.h"
 #include "platform/application.h"
@@ -64,6 +68,8 @@ struct Options {
     int rounds = 20;
     // Rounds with the fog curve window open and the pointer on a cube beside those without.
     bool curve = false;
+    // Rounds with the shader fog window open beside those without.
+    bool twin = false;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -72,6 +78,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--curve") {
             options.curve = true;
+        } else if (arg == "--twin") {
+            options.twin = true;
         } else if ((arg == "--seconds" || arg == "--rounds") && i + 1 < argc) {
             char* end = nullptr;
             const double value = std::strtod(argv[++i], &end);
@@ -120,11 +128,10 @@ public:
             total->Add(surface_.round.Result());
     }
 
-    // (a) with the fog curve window shown or hidden first.
-    void RunTheApplicationWithCurve(bool open, double seconds, LoopTotal& total) {
-        const inspector::InspectorTestAccess inspector = TMainFormTestAccess::inspector(form_);
-        if (inspector.curveAction()->isChecked() != open)
-            inspector.curveAction()->trigger();
+    // (a) with a tool window (its action's) shown or hidden first.
+    void RunTheApplicationWith(QAction& window, bool open, double seconds, LoopTotal& total) {
+        if (window.isChecked() != open)
+            window.trigger();
         RunTheApplication(seconds, &total);
     }
 
@@ -166,11 +173,12 @@ constexpr std::array kRotation{Loop::App, Loop::Bare, Loop::Glx, Loop::App, Loop
 
 int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
-    if (!options || options->rounds < 1) {
-        std::fprintf(stderr, "usage: brumalis-bench [--seconds S] [--rounds N] [--curve]\n"
+    if (!options || options->rounds < 1 || (options->curve && options->twin)) {
+        std::fprintf(stderr, "usage: brumalis-bench [--seconds S] [--rounds N] [--curve | --twin]\n"
                              "  S seconds in all for each loop (default 5), split into N\n"
                              "  alternating rounds (default 20); --curve adds as many rounds\n"
-                             "  with the fog curve window open and the pointer on a cube\n");
+                             "  with the fog curve window open and the pointer on a cube,\n"
+                             "  --twin as many with the Shader-Nebel window open\n");
         return 2;
     }
     int qtArgc = 1;
@@ -198,6 +206,19 @@ int main(int argc, char** argv) {
         }
         std::printf("curve_window open, probe reading\n");
         TMainFormTestAccess::inspector(form).curveAction()->trigger();
+    }
+    if (options->twin) {
+        const inspector::InspectorTestAccess inspector = TMainFormTestAccess::inspector(form);
+        inspector.shaderAction()->trigger();
+        loops.RunTheApplication(kWarmUpSeconds);
+        if (inspector.shaderFog()->twin() == nullptr || inspector.shaderFog()->comparisons() == 0) {
+            std::fprintf(stderr, "brumalis-bench: the twin picture is not drawing\n");
+            return 1;
+        }
+        std::printf("twin window open, %d twin frames, proof at most %d/255\n",
+                    inspector.shaderFog()->twin()->frames(),
+                    inspector.shaderFog()->largestDifference());
+        inspector.shaderAction()->trigger();
     }
 
     // Started once the program's own start-up is over, so the two do not share the machine.
@@ -234,18 +255,23 @@ int main(int argc, char** argv) {
     LoopTotal unused;
     loops.RunTheBareLoop(kWarmUpSeconds, unused);
 
-    LoopTotal appLoop, bareLoop, glxLoop, curveLoop;
+    LoopTotal appLoop, bareLoop, glxLoop, curveLoop, twinLoop;
+    const inspector::InspectorTestAccess inspector = TMainFormTestAccess::inspector(form);
+    QAction* toolWindow = options->curve  ? inspector.curveAction()
+                          : options->twin ? inspector.shaderAction()
+                                          : nullptr;
+    LoopTotal& toolLoop = options->curve ? curveLoop : twinLoop;
     int appRuns = 0;
     for (int run = 0; run < 3 * options->rounds; ++run) {
         switch (kRotation[run % kRotation.size()]) {
         case Loop::App:
-            if (options->curve) {
+            if (toolWindow != nullptr) {
                 // Open then closed, then closed then open: each follows the other loops alike.
                 const bool openFirst = appRuns++ % 2 == 0;
-                loops.RunTheApplicationWithCurve(openFirst, roundSeconds,
-                                                 openFirst ? curveLoop : appLoop);
-                loops.RunTheApplicationWithCurve(!openFirst, roundSeconds,
-                                                 openFirst ? appLoop : curveLoop);
+                loops.RunTheApplicationWith(*toolWindow, openFirst, roundSeconds,
+                                            openFirst ? toolLoop : appLoop);
+                loops.RunTheApplicationWith(*toolWindow, !openFirst, roundSeconds,
+                                            openFirst ? appLoop : toolLoop);
             } else {
                 loops.RunTheApplication(roundSeconds, &appLoop);
             }
@@ -276,6 +302,10 @@ int main(int argc, char** argv) {
     if (curveLoop.frames > 0) {
         std::printf("curve_fps %.1f\n", curveLoop.fps());
         std::printf("curve_ratio %.3f\n", curveLoop.fps() / appLoop.fps());
+    }
+    if (twinLoop.frames > 0) {
+        std::printf("twin_fps %.1f\n", twinLoop.fps());
+        std::printf("twin_ratio %.3f\n", twinLoop.fps() / appLoop.fps());
     }
     if (glxLoop.frames > 0) {
         std::printf("glx_fps %.1f\n", glxLoop.fps());

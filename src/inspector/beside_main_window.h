@@ -1,27 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Keeps the curve window beside the main window, a window of the program like any other:
-// placed where it fits when it opens and moved along with the main window, until the user
-// moves it; from then on it stays where the user put it, also when it opens again. Escape
-// closes it.
+// Keeps a tool window (the curve window, the shader window) beside the main window, a window
+// of the program like any other: placed where it fits when it opens and moved along with the
+// main window, until the user moves it; from then on it stays where the user put it, also when
+// it opens again. Escape closes it.
+
+#include "inspector/placement.h"
 
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace inspector {
 
-class FogCurveWindow;
+// How a tool window lays itself out to fit, and where the other tool windows are.
+struct Arranging {
+    // The layouts it can take, the first that fits taken.
+    std::function<std::vector<Shape>()> shapes;
+    std::function<void(Arrangement)> arrange;
+    // The frames of the other tool windows on the screen, kept clear like the main window.
+    std::function<std::vector<QRect>()> taken;
+    // Where none of `shapes` fits beside the main window, smaller ones that scroll, if any.
+    std::function<std::vector<Shape>()> scrolledShapes = {};
+};
 
 class BesideMainWindow : public QObject {
     Q_OBJECT
 
 public:
-    BesideMainWindow(QWidget* mainWindow, FogCurveWindow* curveWindow, QObject* parent);
+    BesideMainWindow(QWidget* mainWindow, QWidget* toolWindow, Arranging arranging,
+                     QObject* parent);
+    // The curve window and the shader window lay themselves out alike.
+    template <typename Window>
+    static Arranging ArrangingOf(Window* window, std::function<std::vector<QRect>()> taken);
 
     void Show();
 
@@ -37,7 +54,8 @@ private:
     void Follow();
 
     QWidget* main_;
-    FogCurveWindow* curve_;
+    QWidget* tool_;
+    Arranging arranging_;
     // Where the curve window was sent and the window system has not yet said it is: any other
     // place it reports is the user's.
     QList<QPoint> sentTo_;
@@ -46,5 +64,17 @@ private:
     QPoint userFrame_; // where the user left it, frame and all
     QRect userClient_; // and its client area, when it was hidden
 };
+
+template <typename Window>
+Arranging BesideMainWindow::ArrangingOf(Window* window,
+                                        std::function<std::vector<QRect>()> taken) {
+    // The wide layout first: there the picture is taller than above the rest.
+    return {[window] {
+                return std::vector<Shape>{window->ShapeOf(Arrangement::ChartBesideTable),
+                                          window->ShapeOf(Arrangement::ChartAboveTable)};
+            },
+            [window](Arrangement arrangement) { window->Arrange(arrangement); }, std::move(taken),
+            {}};
+}
 
 } // namespace inspector

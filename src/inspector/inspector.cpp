@@ -8,6 +8,8 @@
 #include "inspector/input_note.h"
 #include "inspector/picture_file.h"
 #include "inspector/save_dialog.h"
+#include "inspector/shader_fog.h"
+#include "inspector/shader_fog_window.h"
 #include "view/fog_commands.h"
 #include "view/fog_program.h"
 
@@ -34,6 +36,13 @@ QAction* MakeAction(QObject* owner, const QString& text, const QKeySequence& sho
     // From anywhere in the window the action is added to, whichever control has the focus.
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
+}
+
+// The frame of the other tool window beside the main window, where one is open.
+std::vector<QRect> OtherToolWindow(const QWidget* other) {
+    if (other == nullptr)
+        return {};
+    return {other->frameGeometry()};
 }
 
 const QString kSaveTitle = QStringLiteral("Bild speichern");
@@ -72,8 +81,19 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveCurveAction_->setEnabled(false);
     connect(saveCurveAction_, &QAction::triggered, this, &Inspector::SaveCurve);
+    shaderAction_ = MakeAction(this, QStringLiteral("Shader-Nebel"), QKeySequence(Qt::Key_F3));
+    shaderAction_->setCheckable(true);
+    copyShaderAction_ = MakeAction(this, QStringLiteral("Shader kopieren"),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    connect(shaderAction_, &QAction::triggered, this, &Inspector::ToggleShaderWindow);
+    connect(copyShaderAction_, &QAction::triggered, this, &Inspector::CopyShaders);
+    shaderFog_ = new ShaderFog(view_, [this] { commands_.RequestFrame(); }, this);
+    connect(shaderFog_, &ShaderFog::visibilityChanged, this, [this](bool visible) {
+        shaderAction_->setChecked(visible);
+        UpdateWatching();
+    });
     window_->addActions({curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_,
-                         freezeAction_, stepAction_});
+                         freezeAction_, stepAction_, shaderAction_, copyShaderAction_});
     // The panel reads these texts first; what it made of them shows in what OpenGL got.
     startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
     endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
@@ -91,10 +111,12 @@ Inspector::~Inspector() {
         qApp->removeEventFilter(this);
         delete curveWindow_;
     }
+    disconnect(shaderFog_, nullptr, this, nullptr);
 }
 
 void Inspector::FogApplied(const view::FogState& fog) {
     applied_ = fog;
+    shaderFog_->FogApplied(fog);
     if (curveWindow_)
         curveWindow_->ShowFog(fog);
     UpdateInputNote();
@@ -113,6 +135,7 @@ void Inspector::UpdateInputNote() {
 }
 
 void Inspector::FrameFinished(std::int32_t angle) {
+    shaderFog_->FrameFinished(angle);
     if (framePending_) {
         framePending_ = false;
         const qreal scale = view_->devicePixelRatioF();
@@ -131,7 +154,11 @@ void Inspector::FrameFinished(std::int32_t angle) {
 void Inspector::ToggleCurveWindow() {
     if (!curveWindow_) {
         curveWindow_ = new FogCurveWindow;
-        beside_ = new BesideMainWindow(window_, curveWindow_, this);
+        beside_ = new BesideMainWindow(
+            window_, curveWindow_, BesideMainWindow::ArrangingOf(curveWindow_, [this] {
+                return OtherToolWindow(shaderFog_->visible() ? shaderFog_->window() : nullptr);
+            }),
+            this);
         curveWindow_->addActions(
             {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
         // The same entries on a right click into the curve window.
@@ -147,6 +174,34 @@ void Inspector::ToggleCurveWindow() {
         return;
     }
     beside_->Show();
+}
+
+void Inspector::ToggleShaderWindow() {
+    ShaderFogWindow* window = shaderFog_->window();
+    if (!shaderBeside_) {
+        Arranging arranging = BesideMainWindow::ArrangingOf(window, [this] {
+            return OtherToolWindow(curveWindow_ && curveWindow_->isVisible() ? curveWindow_
+                                                                            : nullptr);
+        });
+        // Scrolled rather than over the main window where the screen is too small for it.
+        arranging.scrolledShapes = [window] {
+            return std::vector<Shape>{window->ScrolledShapeOf(Arrangement::ChartBesideTable),
+                                      window->ScrolledShapeOf(Arrangement::ChartAboveTable)};
+        };
+        shaderBeside_ = new BesideMainWindow(window_, window, std::move(arranging), this);
+        window->addActions({shaderAction_, copyShaderAction_, freezeAction_, stepAction_});
+        // The same entries on a right click into the window, beside the editors' own.
+        window->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    if (window->isVisible()) {
+        window->hide();
+        return;
+    }
+    shaderBeside_->Show();
+}
+
+void Inspector::CopyShaders() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(shaderFog_->CopiedText()));
 }
 
 void Inspector::CopyCommands() {
@@ -204,6 +259,8 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
         menu_->setObjectName(QStringLiteral("InspectorMenu"));
         menu_->addActions(
             {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
+        menu_->addSeparator();
+        menu_->addActions({shaderAction_, copyShaderAction_});
         menu_->addSeparator();
         menu_->addActions({freezeAction_, stepAction_});
     }
@@ -291,8 +348,8 @@ void Inspector::PointerGone() {
 }
 
 void Inspector::UpdateWatching() {
-    const bool wanted =
-        framePending_ || (pointerOverView_ && curveWindow_ && curveWindow_->isVisible());
+    const bool wanted = framePending_ || shaderFog_->visible() ||
+                        (pointerOverView_ && curveWindow_ && curveWindow_->isVisible());
     if (wanted == watching_)
         return;
     watching_ = wanted;

@@ -26,6 +26,7 @@ namespace inspector {
 
 class BesideMainWindow;
 class FogCurveWindow;
+class ShaderFog;
 
 class Inspector : public QObject, public view::ViewObserver {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     void CopyProgram();
     void SavePicture();
     void SaveCurve();
+    void ToggleShaderWindow();
+    void CopyShaders();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,9 +76,13 @@ private:
     QAction* freezeAction_;
     QAction* stepAction_;
     QAction* saveCurveAction_;              // enabled while the curve window shows the curve
+    QAction* shaderAction_;
+    QAction* copyShaderAction_;
     QMenu* menu_ = nullptr;                 // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
     BesideMainWindow* beside_ = nullptr;
+    ShaderFog* shaderFog_;
+    BesideMainWindow* shaderBeside_ = nullptr;
     QLineEdit* startEdit_ = nullptr;
     QLineEdit* endEdit_ = nullptr;
     QString inputNote_;

@@ -40,7 +40,10 @@ struct Placement {
 // that holds one of `shapes` (tried in order, the first that fits taken) with its frame, `gap`
 // away from the main window, on the screen and grown towards the shape's `most` as far as the
 // area allows. Where no area holds any, the narrowest at the screen's left edge: over the view's
-// side of the main window, not its panel. `shapes` must not be empty.
-Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes, int gap = 8);
+// side of the main window, not its panel. `shapes` must not be empty. The other tool windows'
+// frames in `taken` are kept clear as the main window is: each free area shrinks to its
+// largest part beside them.
+Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes, int gap = 8,
+                      std::span<const QRect> taken = {});
 
 } // namespace inspector

@@ -7,7 +7,7 @@
 namespace inspector {
 
 // The fog inspector's private state, for tests and the benchmark: its actions, its windows
-// once made, the fog it was told of last and how much the probe has read.
+// once made, the fog it was told of last, how much the probe has read and the shader twin.
 class InspectorTestAccess {
 public:
     explicit InspectorTestAccess(Inspector& inspector) : inspector_(inspector) {}
@@ -19,6 +19,8 @@ public:
     QAction* freezeAction() const { return inspector_.freezeAction_; }
     QAction* stepAction() const { return inspector_.stepAction_; }
     QAction* saveCurveAction() const { return inspector_.saveCurveAction_; }
+    QAction* shaderAction() const { return inspector_.shaderAction_; }
+    QAction* copyShaderAction() const { return inspector_.copyShaderAction_; }
     // Null until the menu or the curve window is first needed.
     QMenu* menu() const { return inspector_.menu_; }
     FogCurveWindow* curveWindow() const { return inspector_.curveWindow_; }
@@ -30,6 +32,8 @@ public:
     // How many pixels of how many frames the probe has read so far.
     int probeReads() const { return inspector_.probe_.reads(); }
     void ToggleCurveWindow() const { inspector_.ToggleCurveWindow(); }
+    // Null until the Shader-Nebel window is first needed.
+    ShaderFog* shaderFog() const { return inspector_.shaderFog_; }
 
 private:
     Inspector& inspector_;

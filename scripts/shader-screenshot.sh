@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes docs/shader.png from a real run: the main window with its default fog and, beside it,
+# the Shader-Nebel window with the twin picture, its proof and the generated shaders.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+source scripts/calling-user.sh
+ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
+continue_as_calling_user ./scripts/shader-screenshot.sh "$@"
+configure_and_build build-run -DBUILD_TESTING=OFF
+
+# A display number nobody uses yet.
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+  number=$((number + 1))
+done
+display=":$number"
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
+xvfb_pid=$!
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+export DISPLAY="$display"
+sleep 1
+kill -0 "$xvfb_pid"
+openbox >/dev/null 2>&1 &
+sleep 1
+./build-run/src/brumalis &
+program_pid=$!
+
+window=$(xdotool search --sync --name '^Brumalis by ')
+sleep 1
+xdotool key F3
+curve=$(xdotool search --sync --name '^Shader-Nebel$')
+sleep 2
+# Both windows with their frames: the smallest part of the screen that holds them.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X top=$Y right=$((X + WIDTH)) bottom=$((Y + HEIGHT))
+eval "$(xdotool getwindowgeometry --shell "$curve")"
+left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
+right=$((X + WIDTH > right ? X + WIDTH : right)) bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
+# Room for the frames that the window manager draws around the client areas.
+left=$((left - 8)) top=$((top - 40)) right=$((right + 8)) bottom=$((bottom + 8))
+import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage docs/shader.png
+# Closed as a user closes it, so it ends on its own before the display goes away.
+xdotool windowactivate --sync "$window" key alt+F4
+wait "$program_pid"
+kill "$xvfb_pid"
+echo "wrote docs/shader.png"

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "inspector/fog_shader.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace inspector {
+
+namespace {
+
+constexpr const char* kVertexHeading = "// vertex shader\n";
+constexpr const char* kFragmentHeading = "// fragment shader\n";
+
+bool PerVertex(ShaderChoices choices) {
+    return choices.evaluation == FogEvaluation::PerVertex;
+}
+
+const char* ModeName(std::int32_t mode) {
+    switch (mode) {
+    case GL_LINEAR:
+        return "GL_LINEAR";
+    case GL_EXP:
+        return "GL_EXP";
+    case GL_EXP2:
+        return "GL_EXP2";
+    default:
+        return "no fog mode";
+    }
+}
+
+// The fog values the mode reads, as uniforms that start out with OpenGL's values.
+std::string FogValueUniforms(const view::FogState& fog) {
+    std::ostringstream out;
+    switch (fog.fogMode) {
+    case GL_LINEAR:
+        out << "uniform float fogStart = " << GlslFloat(fog.fogStart)
+            << ";  // GL_FOG_START: where the fog begins\n"
+            << "uniform float fogEnd = " << GlslFloat(fog.fogEnd)
+            << ";    // GL_FOG_END: where it has swallowed everything\n";
+        break;
+    case GL_EXP:
+    case GL_EXP2:
+        out << "uniform float fogDensity = " << GlslFloat(fog.fogDensity)
+            << ";  // GL_FOG_DENSITY: how thick the fog is\n";
+        break;
+    default:
+        break;
+    }
+    return out.str();
+}
+
+std::string FogColorUniform(const view::TFogColor& c) {
+    return "uniform vec4 fogColor = vec4(" + GlslFloat(c.red) + ", " + GlslFloat(c.green) + ", " +
+           GlslFloat(c.blue) + ", " + GlslFloat(c.alpha) + ");  // GL_FOG_COLOR\n";
+}
+
+// The mode's equation as a function of the distance z, clamped as OpenGL clamps it.
+std::string FogFunction(const view::FogState& fog) {
+    std::ostringstream out;
+    out << "// How much of the surface's own colour is left at distance z: 1 is all of it, 0 is\n"
+           "// nothing but fog. "
+        << ModeName(fog.fogMode) << ":\n";
+    switch (fog.fogMode) {
+    case GL_LINEAR:
+        out << "//   f = (end - z) / (end - start)\n"
+               "// The fog grows evenly from start to end. Where start = end the division has no\n"
+               "// value; OpenGL's driver here then takes f = z - end, and so does this shader.\n"
+               "float fogFactor(float z) {\n"
+               "    float f = fogStart == fogEnd ? z - fogEnd\n"
+               "                                 : (fogEnd - z) / (fogEnd - fogStart);\n"
+               "    // An infinite start or end leaves no number at all: that is all fog.\n"
+               "    if (isnan(f))\n"
+               "        return 0.0;\n"
+               "    return clamp(f, 0.0, 1.0);\n"
+               "}\n";
+        break;
+    case GL_EXP:
+        out << "//   f = e^-(density * z)\n"
+               "// Every unit of distance takes away the same share of what is left.\n"
+               "float fogFactor(float z) {\n"
+               "    return clamp(exp(-fogDensity * z), 0.0, 1.0);\n"
+               "}\n";
+        break;
+    case GL_EXP2:
+        out << "//   f = e^-(density * z)^2\n"
+               "// Clear near the eye, then the fog closes in faster than with GL_EXP.\n"
+               "float fogFactor(float z) {\n"
+               "    float dz = fogDensity * z;\n"
+               "    return clamp(exp(-dz * dz), 0.0, 1.0);\n"
+               "}\n";
+        break;
+    default:
+        out << "//   f = 1\n"
+               "float fogFactor(float z) {\n"
+               "    return 1.0;\n"
+               "}\n";
+        break;
+    }
+    return out.str();
+}
+
+// The distance from a point in eye space (the eye at the origin, looking down -z).
+std::string DistanceExpression(ShaderChoices choices, const char* eye) {
+    if (choices.distance == FogDistance::Radial)
+        return std::string("length(") + eye + ")";
+    return std::string("abs(") + eye + ".z)";
+}
+
+std::string DistanceComment(ShaderChoices choices) {
+    if (choices.distance == FogDistance::Radial)
+        return "    // The true distance from the eye, which the classic pipeline does not offer: the\n"
+               "    // fog then stays put when the view turns.\n";
+    return "    // The distance OpenGL fogs with: |z| in eye space, the depth along the view axis,\n"
+           "    // not the straight line from the eye.\n";
+}
+
+std::string VertexShader(const view::FogState& fog, ShaderChoices choices) {
+    std::ostringstream out;
+    out << "#version 330 core\n"
+           "// Places every corner of a cube on the screen as the classic pipeline does, and hands\n"
+           "// on what the fog needs.\n\n"
+           "layout(location = 0) in vec3 position;  // a corner, in the cube's own coordinates\n"
+           "layout(location = 1) in vec3 color;     // the colour of its face\n\n"
+           "uniform mat4 modelView;   // the cube's place and turn as the eye sees them\n"
+           "uniform mat4 projection;  // the perspective: 90 degrees, near 1, far 100\n";
+    if (PerVertex(choices))
+        out << FogValueUniforms(fog);
+    out << "\nout vec3 faceColor;\n";
+    if (PerVertex(choices))
+        out << "out float fog;  // the fog factor of this corner, interpolated across the face\n";
+    else if (choices.distance == FogDistance::Radial)
+        out << "out vec3 eyePosition;  // interpolated, so each fragment measures its own length\n";
+    else
+        out << "out float fogDistance;  // interpolated across the face\n";
+    if (PerVertex(choices))
+        out << "\n" << FogFunction(fog);
+    out << "\nvoid main() {\n"
+           "    vec4 eye = modelView * vec4(position, 1.0);\n"
+           "    gl_Position = projection * eye;\n"
+           "    faceColor = color;\n";
+    if (choices.distance == FogDistance::Radial && !PerVertex(choices)) {
+        out << "    eyePosition = eye.xyz;\n";
+    } else {
+        out << DistanceComment(choices);
+        if (PerVertex(choices))
+            out << "    // Worked out here, at the corners only, as older hardware did.\n"
+                   "    fog = fogFactor("
+                << DistanceExpression(choices, "eye") << ");\n";
+        else
+            out << "    fogDistance = " << DistanceExpression(choices, "eye") << ";\n";
+    }
+    out << "}\n";
+    return out.str();
+}
+
+std::string FragmentShader(const view::FogState& fog, ShaderChoices choices) {
+    std::ostringstream out;
+    out << "#version 330 core\n"
+           "// Blends each fragment's colour with the fog colour, as glFog does.\n\n"
+           "in vec3 faceColor;\n";
+    if (PerVertex(choices))
+        out << "in float fog;\n";
+    else if (choices.distance == FogDistance::Radial)
+        out << "in vec3 eyePosition;\n";
+    else
+        out << "in float fogDistance;\n";
+    out << "\n" << FogColorUniform(fog.fogColor);
+    if (!PerVertex(choices))
+        out << FogValueUniforms(fog);
+    out << "\nout vec4 fragColor;\n";
+    if (!PerVertex(choices))
+        out << "\n" << FogFunction(fog);
+    out << "\nvoid main() {\n";
+    if (PerVertex(choices)) {
+        out << "    float f = fog;\n";
+    } else if (choices.distance == FogDistance::Radial) {
+        out << DistanceComment(choices) << "    float f = fogFactor("
+            << DistanceExpression(choices, "eyePosition") << ");\n";
+    } else {
+        out << "    float f = fogFactor(fogDistance);\n";
+    }
+    out << "    // f of the surface's colour and 1 - f of the fog's: f * C + (1 - f) * C_fog.\n"
+           "    fragColor = vec4(mix(fogColor.rgb, faceColor, f), 1.0);\n"
+           "}\n";
+    return out.str();
+}
+
+} // namespace
+
+ShaderPair FogShaders(const view::FogState& fog, ShaderChoices choices) {
+    return {VertexShader(fog, choices), FragmentShader(fog, choices)};
+}
+
+std::string JoinedShaders(const ShaderPair& pair) {
+    return kVertexHeading + pair.vertex + kFragmentHeading + pair.fragment;
+}
+
+std::string GlslFloat(float value) {
+    if (std::isinf(value))
+        return value > 0 ? "uintBitsToFloat(0x7F800000u)" : "uintBitsToFloat(0xFF800000u)";
+    if (std::isnan(value))
+        return "uintBitsToFloat(0x7FC00000u)";
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof(text), value);
+    std::string out(text, written.ptr);
+    if (out.find_first_of(".e") == std::string::npos)
+        out += ".0";
+    else if (out.find('.') == std::string::npos) {
+        // 1e+20 is no float literal in GLSL without a point.
+        out.insert(out.find('e'), ".0");
+    }
+    return out;
+}
+
+} // namespace inspector

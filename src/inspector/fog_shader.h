@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// OpenGL's fixed-function fog written out as a GLSL 3.30 core shader pair that a learner can
+// read: only the current mode's equation, with a comment on each step, and the fog values as
+// uniforms whose initializers are the values OpenGL has now.
+
+#include "view/fog_state.h"
+
+#include <string>
+
+namespace inspector {
+
+// Which distance the fog takes: OpenGL's own, |z| in eye space (the distance from the plane
+// of the eye), or the true distance from the eye, which does not change as the view turns.
+enum class FogDistance { EyePlane, Radial };
+// Where the factor is worked out: for every fragment, as OpenGL does, or at the corners and
+// interpolated across the face, as older hardware did.
+enum class FogEvaluation { PerFragment, PerVertex };
+
+struct ShaderChoices {
+    FogDistance distance = FogDistance::EyePlane;
+    FogEvaluation evaluation = FogEvaluation::PerFragment;
+    bool operator==(const ShaderChoices&) const = default;
+};
+
+struct ShaderPair {
+    std::string vertex;
+    std::string fragment;
+    bool operator==(const ShaderPair&) const = default;
+};
+
+// The pair for `fog`'s mode and `choices`. The fixed interface: inputs `position` (location
+// 0) and `color` (location 1), uniforms `modelView` and `projection`, the fog uniforms
+// (`fogColor` and the mode's own of `fogDensity`, `fogStart`, `fogEnd`) and the output
+// `fragColor`.
+ShaderPair FogShaders(const view::FogState& fog, ShaderChoices choices);
+
+// What decides the text's shape rather than its numbers: a change of these needs a new
+// program, a change of anything else only new uniform values.
+struct ShaderShape {
+    std::int32_t fogMode;
+    ShaderChoices choices;
+    bool operator==(const ShaderShape&) const = default;
+};
+
+// The pair as one text: each shader under a line of its own, `// vertex shader` and
+// `// fragment shader`; either part compiles as it stands.
+std::string JoinedShaders(const ShaderPair& pair);
+
+// A float as GLSL writes it: the shortest text that reads back as the same float, always with
+// a decimal point, and infinities as a constant expression.
+std::string GlslFloat(float value);
+
+} // namespace inspector

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "inspector/shader_fog.h"
+
+#include "inspector/frame_difference.h"
+#include "inspector/shader_fog_window.h"
+#include "inspector/twin_view.h"
+
+#include <GL/gl.h>
+#include <QImage>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace inspector {
+
+namespace {
+
+// While the cubes turn, a comparison a few times a second keeps the figure current without
+// reading every frame back.
+constexpr int kComparisonMs = 250;
+
+int DeviceSide(const QWidget& view) {
+    return qRound(view.width() * view.devicePixelRatioF());
+}
+
+QImage DifferencePicture(const FrameDifference& difference, int side) {
+    QImage image(side, side, QImage::Format_Grayscale8);
+    for (int y = 0; y < side; ++y) {
+        // OpenGL's rows run bottom up.
+        const std::uint8_t* row =
+            difference.shades.data() + static_cast<std::size_t>(side - 1 - y) * side;
+        std::copy(row, row + side, image.scanLine(y));
+    }
+    return image;
+}
+
+} // namespace
+
+ShaderFog::ShaderFog(QWidget* view, std::function<void()> requestFrame, QObject* parent)
+    : QObject(parent), view_(view), requestFrame_(std::move(requestFrame)) {
+    paceTimer_ = new QTimer(this);
+    paceTimer_->setSingleShot(true);
+    paceTimer_->setTimerType(Qt::PreciseTimer);
+    connect(paceTimer_, &QTimer::timeout, this, &ShaderFog::DrawTwin);
+    comparisonTimer_ = new QTimer(this);
+    comparisonTimer_->setInterval(kComparisonMs);
+    connect(comparisonTimer_, &QTimer::timeout, this, [this] { comparisonDue_ = true; });
+}
+
+ShaderFog::~ShaderFog() {
+    delete window_;
+}
+
+ShaderFogWindow* ShaderFog::window() {
+    if (window_)
+        return window_;
+    auto* twin = new TwinView(DeviceSide(*view_));
+    twin_ = twin->failure().isEmpty() ? twin : nullptr;
+    window_ = new ShaderFogWindow(twin);
+    connect(window_, &ShaderFogWindow::edited, this, &ShaderFog::EditSettled);
+    connect(window_, &ShaderFogWindow::resetAsked, this, &ShaderFog::Reset);
+    connect(window_, &ShaderFogWindow::choicesChanged, this, [this] {
+        // The learner's own text stays as it is; the choices go into the generated one.
+        if (!ownEdit_)
+            Generate(true);
+    });
+    connect(window_, &ShaderFogWindow::differenceToggled, this, [this] {
+        comparisonDue_ = true;
+        requestFrame_();
+    });
+    connect(window_, &ShaderFogWindow::visibilityChanged, this, [this](bool shown) {
+        if (shown) {
+            comparisonDue_ = true;
+            comparisonTimer_->start();
+            requestFrame_();
+        } else {
+            comparisonTimer_->stop();
+            paceTimer_->stop();
+            pendingAngle_.reset();
+            keptAngle_.reset();
+        }
+        emit visibilityChanged(shown);
+    });
+    Generate(true);
+    return window_;
+}
+
+bool ShaderFog::visible() const {
+    return window_ != nullptr && window_->isVisible();
+}
+
+void ShaderFog::FogApplied(const view::FogState& fog) {
+    fog_ = fog;
+    // A frame kept before the change shows the fog before it.
+    keptAngle_.reset();
+    comparisonDue_ = true;
+    if (window_ && !ownEdit_)
+        Generate(false);
+}
+
+void ShaderFog::Generate(bool build) {
+    const ShaderChoices choices = window_->choices();
+    const ShaderPair shaders = FogShaders(fog_, choices);
+    window_->ShowShaders(shaders);
+    const ShaderShape shape{fog_.fogMode, choices};
+    // A new density or colour is a new uniform value, not a new program.
+    if (build || builtShape_ != shape) {
+        builtShape_ = shape;
+        Build(shaders);
+    }
+}
+
+void ShaderFog::Build(const ShaderPair& shaders) {
+    if (!twin_)
+        return;
+    const BuildResult result = twin_->Build(shaders);
+    window_->ShowBuild(result);
+    if (result.linked) {
+        comparisonDue_ = true;
+        keptAngle_.reset();
+        requestFrame_();
+    }
+}
+
+void ShaderFog::EditSettled() {
+    const ShaderPair shaders = window_->shaders();
+    const ShaderChoices choices = window_->choices();
+    ownEdit_ = shaders != FogShaders(fog_, choices);
+    window_->ShowOwnEdit(ownEdit_);
+    builtShape_ = ownEdit_ ? std::nullopt : std::optional(ShaderShape{fog_.fogMode, choices});
+    Build(shaders);
+}
+
+void ShaderFog::Reset() {
+    ownEdit_ = false;
+    window_->ShowOwnEdit(false);
+    Generate(true);
+}
+
+void ShaderFog::FrameFinished(std::int32_t angle) {
+    if (!twin_ || !visible())
+        return;
+    // A frame kept for the proof is drawn again before any newer one.
+    if (!keptAngle_) {
+        pendingAngle_ = angle;
+        if (comparisonDue_ && DeviceSide(*view_) == twin_->side()) {
+            const int side = twin_->side();
+            keptFrame_.resize(static_cast<std::size_t>(side) * side * 4);
+            glReadBuffer(GL_BACK);
+            glPixelStorei(GL_PACK_ALIGNMENT, 4);
+            glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, keptFrame_.data());
+            keptAngle_ = angle;
+            comparisonDue_ = false;
+        }
+    }
+    if (paceTimer_->isActive())
+        return;
+    // No faster than the screen shows frames: the rest of a refresh after the last one.
+    const QScreen* screen = view_->screen();
+    const double hz = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+    const auto period = static_cast<qint64>(std::ceil(1000.0 / hz));
+    const qint64 since = sinceDraw_.isValid() ? sinceDraw_.elapsed() : period;
+    paceTimer_->start(static_cast<int>(std::clamp<qint64>(period - since, 0, period)));
+}
+
+void ShaderFog::DrawTwin() {
+    if (!twin_ || !pendingAngle_ || !visible())
+        return;
+    const std::int32_t angle = *pendingAngle_;
+    pendingAngle_.reset();
+    const bool compare = keptAngle_ == angle;
+    twin_->SetFog(fog_);
+    twin_->Draw(angle, compare);
+    sinceDraw_.restart();
+    if (compare)
+        Compare();
+}
+
+void ShaderFog::Compare() {
+    const int side = twin_->side();
+    const FrameDifference difference =
+        CompareFrames({keptFrame_, side, side}, {twin_->keptFrame(), side, side});
+    keptAngle_.reset();
+    largest_ = difference.largest;
+    ++comparisons_;
+    window_->ShowProof(largest_, window_->differenceShown() ? DifferencePicture(difference, side)
+                                                            : QImage());
+}
+
+std::string ShaderFog::CopiedText() {
+    // Before the window was ever opened, the pair it would open with.
+    return JoinedShaders(window_ ? window_->shaders() : FogShaders(fog_, ShaderChoices{}));
+}
+
+} // namespace inspector

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The shader fog beside the view: which shaders the twin draws with (the generated pair, or
+// the learner's own edit once it links), when it draws (once for a frame of the view, never
+// faster than the screen refreshes, never while hidden) and the proof that its frame agrees
+// with the view's frame of the same angle.
+
+#include "inspector/fog_shader.h"
+#include "view/fog_state.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QTimer;
+class QWidget;
+
+namespace inspector {
+
+class ShaderFogWindow;
+class TwinView;
+
+class ShaderFog : public QObject {
+    Q_OBJECT
+
+public:
+    // `view` is the main window's render panel; `requestFrame` asks it for one more frame.
+    ShaderFog(QWidget* view, std::function<void()> requestFrame, QObject* parent);
+    ~ShaderFog() override;
+
+    // Made on the first call; a top-level window of its own.
+    ShaderFogWindow* window();
+    bool visible() const;
+
+    // What ApplyFog has just handed to OpenGL.
+    void FogApplied(const view::FogState& fog);
+    // The view's frame, still in its back buffer with its context current.
+    void FrameFinished(std::int32_t angle);
+    // The pair as it stands in the window, as one text.
+    std::string CopiedText();
+
+    // The largest difference of the last comparison, -1 before the first.
+    int largestDifference() const { return largest_; }
+    int comparisons() const { return comparisons_; }
+    TwinView* twin() const { return twin_; }
+
+signals:
+    void visibilityChanged(bool visible);
+
+private:
+    void Generate(bool build);
+    void Build(const ShaderPair& shaders);
+    void EditSettled();
+    void Reset();
+    void DrawTwin();
+    void Compare();
+
+    QWidget* view_;
+    std::function<void()> requestFrame_;
+    ShaderFogWindow* window_ = nullptr;
+    TwinView* twin_ = nullptr;
+    view::FogState fog_ = view::kDefaultFog;
+    std::optional<ShaderShape> builtShape_;
+    bool ownEdit_ = false;
+
+    // Pacing: the angle of the view's newest frame not yet drawn again.
+    std::optional<std::int32_t> pendingAngle_;
+    QTimer* paceTimer_;
+    QElapsedTimer sinceDraw_;
+    // Proof: the view's frame kept for comparison, and when the next is due.
+    bool comparisonDue_ = true;
+    std::optional<std::int32_t> keptAngle_;
+    std::vector<std::uint8_t> keptFrame_;
+    QTimer* comparisonTimer_;
+    int largest_ = -1;
+    int comparisons_ = 0;
+};
+
+} // namespace inspector

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The "Shader-Nebel" window: the twin picture (or why there is none), the proof that it agrees
+// with the view's, the two choices the classic pipeline does not offer, and the shader pair
+// as text to read and edit. It only shows and reports; the shader fog decides what to draw.
+
+#include "inspector/fog_shader.h"
+#include "inspector/placement.h"
+#include "inspector/twin_view.h"
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+class QBoxLayout;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QStackedWidget;
+class QTimer;
+
+namespace inspector {
+
+class ShaderFogWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `twin` is shown unless it has a failure to tell; the window takes it over.
+    explicit ShaderFogWindow(TwinView* twin);
+
+    // The text as the program made it; it does not count as an edit.
+    void ShowShaders(const ShaderPair& shaders);
+    ShaderPair shaders() const;
+    void ShowBuild(const BuildResult& result);
+    void ShowOwnEdit(bool own);
+    // The largest difference to the view's frame in steps of 1/255, and where they differ.
+    void ShowProof(int largest, const QImage& difference);
+    ShaderChoices choices() const;
+    bool differenceShown() const;
+
+    // Laid out to fit where it goes beside the main window, as the curve window is.
+    Shape ShapeOf(Arrangement arrangement);
+    // The same, scrolled, for where the whole of it does not fit.
+    Shape ScrolledShapeOf(Arrangement arrangement);
+    void Arrange(Arrangement arrangement);
+
+    QPlainTextEdit* vertexEdit() const { return vertexEdit_; }
+    QPlainTextEdit* fragmentEdit() const { return fragmentEdit_; }
+    QLabel* proofLabel() const { return proof_; }
+    QLabel* errorLabel() const { return errors_; }
+    QLabel* noteLabel() const { return note_; }
+    QLabel* failureLabel() const { return failure_; }
+    QLabel* differencePicture() const { return differencePicture_; }
+    QCheckBox* differenceToggle() const { return difference_; }
+    QRadioButton* radialButton() const { return radial_; }
+    QRadioButton* perVertexButton() const { return perVertex_; }
+    QPushButton* resetButton() const { return reset_; }
+
+signals:
+    // 300 ms after the last keystroke in either shader.
+    void edited();
+    void resetAsked();
+    void choicesChanged();
+    void differenceToggled();
+    void visibilityChanged(bool visible);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void MarkErrors(QPlainTextEdit& edit, const std::vector<ShaderError>& errors);
+
+    QStackedWidget* picture_;
+    QLabel* differencePicture_;
+    QLabel* failure_ = nullptr;
+    QLabel* proof_;
+    QCheckBox* difference_;
+    QRadioButton* eyePlane_;
+    QRadioButton* radial_;
+    QRadioButton* perFragment_;
+    QRadioButton* perVertex_;
+    QPlainTextEdit* vertexEdit_;
+    QPlainTextEdit* fragmentEdit_;
+    QLabel* errors_;
+    QLabel* note_;
+    QPushButton* reset_;
+    QTimer* debounce_;
+    QBoxLayout* top_;
+    QWidget* content_;
+    QScrollArea* scroll_;
+    QWidget* editors_;
+    bool showingGenerated_ = false;
+};
+
+} // namespace inspector

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Shader-Nebel" window as a learner uses it: F3 opens it beside the main window, an edit
+// with an error is marked on its line while the last program that linked goes on drawing,
+// Zurücksetzen brings the generated text back, the choices go into that text, and where no
+// core-profile 3.3 context can be had it says why while the view draws on.
+
+#include "inspector/fog_curve_window.h"
+#include "inspector/shader_fog.h"
+#include "inspector/shader_fog_window.h"
+#include "inspector/twin_view.h"
+#include "run_loop.h"
+#include "test_main.h"
+#include "test_view.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+
+using I = TMainFormTestAccess;
+
+class ShaderWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void f3OpensItBesideTheMainWindow();
+    void theCurveWindowAndItKeepOffEachOther();
+    void anEditWithAnErrorIsMarkedWhileThePictureDraws();
+    void resetBringsBackTheGeneratedText();
+    void theChoicesGoIntoTheText_data();
+    void theChoicesGoIntoTheText();
+    void radialFogPartsWhereTheDifferencePictureShows();
+    void withoutACoreContextItSaysWhy();
+    void drawsForTheViewsFramesOnlyWhileShown();
+
+private:
+    inspector::ShaderFog& shaderFog() { return *I::inspector(*view_->form).shaderFog(); }
+    std::unique_ptr<TestView> view_;
+};
+
+void ShaderWindowTest::init() {
+    view_ = std::make_unique<TestView>();
+    QVERIFY(view_->Open());
+    // Every test but the failure's runs where the context can be had.
+    if (QTest::currentTestFunction() != QByteArray("withoutACoreContextItSaysWhy")) {
+        QTest::keyClick(view_->form.get(), Qt::Key_F3);
+        QVERIFY(shaderFog().twin() != nullptr);
+        QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().twin()->frames() > 2; }));
+    }
+}
+
+void ShaderWindowTest::cleanup() {
+    view_.reset();
+}
+
+void ShaderWindowTest::f3OpensItBesideTheMainWindow() {
+    inspector::ShaderFogWindow* window = shaderFog().window();
+    QVERIFY(window->isVisible());
+    QVERIFY(I::inspector(*view_->form).shaderAction()->isChecked());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Shader-Nebel"));
+    // The test screen (1280 x 1024) has no room for all of it beside the main window: it
+    // scrolls there rather than cover the main window.
+    QVERIFY2(!window->frameGeometry().intersects(view_->form->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())));
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!I::inspector(*view_->form).shaderAction()->isChecked());
+}
+
+void ShaderWindowTest::theCurveWindowAndItKeepOffEachOther() {
+    // Opened second, the curve window takes what the shader window left free, and then the
+    // shader window, opened again, what the curve window left.
+    QTest::keyClick(view_->form.get(), Qt::Key_F2);
+    QWidget* curve = I::inspector(*view_->form).curveWindow();
+    QVERIFY(curve != nullptr && curve->isVisible());
+    QWidget* shader = shaderFog().window();
+    const QRect main = view_->form->frameGeometry();
+    QVERIFY(!curve->frameGeometry().intersects(main));
+    QVERIFY(!curve->frameGeometry().intersects(shader->frameGeometry()));
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QVERIFY(shader->isVisible());
+    QVERIFY(!shader->frameGeometry().intersects(main));
+    QVERIFY(!shader->frameGeometry().intersects(curve->frameGeometry()));
+}
+
+void ShaderWindowTest::anEditWithAnErrorIsMarkedWhileThePictureDraws() {
+    QPlainTextEdit* fragment = shaderFog().window()->fragmentEdit();
+    const int line = 3;
+    QTextCursor cursor(fragment->document()->findBlockByNumber(line - 1));
+    fragment->setTextCursor(cursor);
+    fragment->setFocus();
+    QTest::keyClicks(fragment, QStringLiteral("nonsense here;"));
+    QLabel* errors = shaderFog().window()->errorLabel();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return !errors->text().isEmpty(); }));
+    QVERIFY2(errors->text().contains(QStringLiteral("Fragment-Shader, Zeile %1").arg(line)),
+             qPrintable(errors->text()));
+    const QList<QTextEdit::ExtraSelection> marks = fragment->extraSelections();
+    QCOMPARE(marks.size(), qsizetype{1});
+    QCOMPARE(marks.front().cursor.blockNumber(), line - 1);
+    QVERIFY(shaderFog().window()->noteLabel()->isVisibleTo(shaderFog().window()));
+    // The program that linked last draws on, with the view's frames.
+    const int frames = shaderFog().twin()->frames();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().twin()->frames() > frames + 3; }));
+    QVERIFY(shaderFog().twin()->hasProgram());
+    QVERIFY(shaderFog().largestDifference() <= 1);
+}
+
+void ShaderWindowTest::resetBringsBackTheGeneratedText() {
+    inspector::ShaderFogWindow& window = *shaderFog().window();
+    const QString generated = window.vertexEdit()->toPlainText();
+    window.vertexEdit()->setFocus();
+    window.vertexEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(window.vertexEdit(), QStringLiteral("// mine"));
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return window.resetButton()->isEnabled(); }));
+    // While the learner's own text is in force, a fog change leaves it as it is.
+    const QString own = window.vertexEdit()->toPlainText();
+    view_->SetFog({GL_LINEAR, 0.35f, 1, 20, {}});
+    QCOMPARE(window.vertexEdit()->toPlainText(), own);
+    QTest::mouseClick(window.resetButton(), Qt::LeftButton);
+    QVERIFY(!window.noteLabel()->isVisibleTo(&window));
+    QVERIFY(window.vertexEdit()->toPlainText() != own);
+    QVERIFY(window.fragmentEdit()->toPlainText().contains(QStringLiteral("GL_LINEAR")));
+    QVERIFY(generated != window.fragmentEdit()->toPlainText());
+}
+
+void ShaderWindowTest::theChoicesGoIntoTheText_data() {
+    QTest::addColumn<bool>("radial");
+    QTest::addColumn<bool>("perVertex");
+    QTest::addColumn<QString>("vertexHas");
+    QTest::addColumn<QString>("fragmentHas");
+    QTest::newRow("eye plane, per fragment") << false << false << "abs(eye.z)" << "fogFactor(fogDistance)";
+    QTest::newRow("radial, per fragment") << true << false << "eyePosition = eye.xyz" << "length(eyePosition)";
+    QTest::newRow("eye plane, per corner") << false << true << "fog = fogFactor(abs(eye.z))" << "float f = fog;";
+    QTest::newRow("radial, per corner") << true << true << "fog = fogFactor(length(eye))" << "float f = fog;";
+}
+
+void ShaderWindowTest::theChoicesGoIntoTheText() {
+    QFETCH(bool, radial);
+    QFETCH(bool, perVertex);
+    QFETCH(QString, vertexHas);
+    QFETCH(QString, fragmentHas);
+    inspector::ShaderFogWindow& window = *shaderFog().window();
+    if (radial)
+        QTest::mouseClick(window.radialButton(), Qt::LeftButton);
+    if (perVertex)
+        QTest::mouseClick(window.perVertexButton(), Qt::LeftButton);
+    QVERIFY2(window.vertexEdit()->toPlainText().contains(vertexHas),
+             qPrintable(window.vertexEdit()->toPlainText()));
+    QVERIFY2(window.fragmentEdit()->toPlainText().contains(fragmentHas),
+             qPrintable(window.fragmentEdit()->toPlainText()));
+    QVERIFY(window.errorLabel()->text().isEmpty());
+    const int compared = shaderFog().comparisons();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().comparisons() > compared; }));
+}
+
+void ShaderWindowTest::radialFogPartsWhereTheDifferencePictureShows() {
+    inspector::ShaderFogWindow& window = *shaderFog().window();
+    QTest::keyClick(view_->form.get(), Qt::Key_Pause);
+    window.differenceToggle()->click();
+    QTest::mouseClick(window.radialButton(), Qt::LeftButton);
+    QVERIFY(window.differencePicture()->isVisibleTo(&window));
+    // The true distance is longer than |z| off the view axis: the cubes at the sides are
+    // fogged more than the classic pipeline fogs them.
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().largestDifference() > 1; }));
+    QCOMPARE(window.proofLabel()->text(),
+             QStringLiteral("Abweichung zum klassischen Nebel: höchstens %1/255")
+                 .arg(shaderFog().largestDifference()));
+    const QImage shown = window.differencePicture()->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(shaderFog().twin()->side(), shaderFog().twin()->side()));
+    int bright = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            bright += qGray(shown.pixel(x, y)) == 255;
+    QVERIFY2(bright > 100, qPrintable(QString::number(bright)));
+}
+
+void ShaderWindowTest::withoutACoreContextItSaysWhy() {
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    inspector::ShaderFogWindow* window = shaderFog().window();
+    QVERIFY(window->isVisible());
+    // Run as shader_window_test.no_core_context, with OpenGL held to 3.0; elsewhere the
+    // picture is there and nothing is said.
+    if (!qEnvironmentVariableIsSet("MESA_GL_VERSION_OVERRIDE")) {
+        QVERIFY(shaderFog().twin() != nullptr);
+        QVERIFY(window->failureLabel() == nullptr);
+        return;
+    }
+    QVERIFY(shaderFog().twin() == nullptr);
+    QVERIFY(window->failureLabel() != nullptr);
+    QVERIFY2(window->failureLabel()->text().contains(QStringLiteral("OpenGL 3.3 im Kernprofil")),
+             qPrintable(window->failureLabel()->text()));
+    // The view draws on.
+    const int swaps = view_->surface.swaps;
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swaps + 5; }));
+}
+
+void ShaderWindowTest::drawsForTheViewsFramesOnlyWhileShown() {
+    inspector::TwinView& twin = *shaderFog().twin();
+    const int swaps = view_->surface.swaps;
+    const int frames = twin.frames();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swaps + 60; }));
+    // Turning, the view draws far faster than the screen refreshes; the twin keeps to the
+    // screen and never draws more than the view.
+    QVERIFY(twin.frames() > frames);
+    QVERIFY2(twin.frames() - frames <= view_->surface.swaps - swaps,
+             qPrintable(QStringLiteral("%1 twin frames for %2 of the view's")
+                            .arg(twin.frames() - frames)
+                            .arg(view_->surface.swaps - swaps)));
+    // Held still, the view draws one frame a step, and the twin one for it.
+    QTest::keyClick(view_->form.get(), Qt::Key_Pause);
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return twin.lastAngle() == I::angle(*view_->form); }));
+    for (int step = 0; step < 3; ++step) {
+        const int heldSwaps = view_->surface.swaps;
+        QTest::keyClick(view_->form.get(), Qt::Key_F6);
+        QVERIFY(RunLoopUntil(*view_->form, [&] {
+            return view_->surface.swaps > heldSwaps &&
+                   twin.lastAngle() == I::angle(*view_->form);
+        }));
+    }
+    const int held = twin.frames();
+    const int heldSwaps = view_->surface.swaps;
+    QTest::keyClick(view_->form.get(), Qt::Key_F6);
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return twin.lastAngle() == I::angle(*view_->form); }));
+    // Nothing more is to happen, so there is no event to wait for: a few refreshes' time.
+    QElapsedTimer span;
+    span.start();
+    RunLoopUntil(*view_->form, [&] { return span.elapsed() >= 300; });
+    QCOMPARE(view_->surface.swaps - heldSwaps, 1);
+    QCOMPARE(twin.frames() - held, 1);
+
+    QTest::keyClick(view_->form.get(), Qt::Key_Pause);
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QVERIFY(!shaderFog().window()->isVisible());
+    const int hidden = twin.frames();
+    const int swapsHidden = view_->surface.swaps;
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swapsHidden + 60; }));
+    QCOMPARE(twin.frames(), hidden);
+    QVERIFY(!I::framesWatched(*view_->form));
+}
+
+BRUMALIS_TEST_MAIN(ShaderWindowTest)
+#include "shader_window_test.moc"
