@@ -15,19 +15,6 @@ QString NumberText(long double value) {
     return QString::fromStdString(FormatNumber(value));
 }
 
-const char* ModeName(std::int32_t mode) {
-    switch (mode) {
-    case GL_EXP:
-        return "GL_EXP";
-    case GL_EXP2:
-        return "GL_EXP2";
-    case GL_LINEAR:
-        return "GL_LINEAR";
-    default:
-        return "?";
-    }
-}
-
 int ColourByte(float component) {
     return qRound(component * 255.0f);
 }
@@ -39,7 +26,7 @@ void TMainForm::DescribeView() {
     const QString description =
         QStringLiteral("Vierzehn sich drehende Würfel im Nebel: %1, Dichte %2, Start %3, Ende %4, "
                        "Farbe Rot %5, Grün %6, Blau %7")
-            .arg(QString::fromLatin1(ModeName(fog.fogMode)), FloatText(fog.fogDensity),
+            .arg(QString::fromLatin1(view::FogModeName(fog.fogMode)), FloatText(fog.fogDensity),
                  FloatText(fog.fogStart), FloatText(fog.fogEnd))
             .arg(ColourByte(fog.fogColor.red))
             .arg(ColourByte(fog.fogColor.green))

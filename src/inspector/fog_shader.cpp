@@ -16,19 +16,6 @@ bool PerVertex(ShaderChoices choices) {
     return choices.evaluation == FogEvaluation::PerVertex;
 }
 
-const char* ModeName(std::int32_t mode) {
-    switch (mode) {
-    case GL_LINEAR:
-        return "GL_LINEAR";
-    case GL_EXP:
-        return "GL_EXP";
-    case GL_EXP2:
-        return "GL_EXP2";
-    default:
-        return "no fog mode";
-    }
-}
-
 // The fog values the mode reads, as uniforms that start out with OpenGL's values.
 std::string FogValueUniforms(const view::FogState& fog) {
     std::ostringstream out;
@@ -57,10 +44,11 @@ std::string FogColorUniform(const view::TFogColor& c) {
 
 // The mode's equation as a function of the distance z, clamped as OpenGL clamps it.
 std::string FogFunction(const view::FogState& fog) {
+    const char* mode = view::FogModeName(fog.fogMode);
     std::ostringstream out;
     out << "// How much of the surface's own colour is left at distance z: 1 is all of it, 0 is\n"
            "// nothing but fog. "
-        << ModeName(fog.fogMode) << ":\n";
+        << (mode != nullptr ? mode : "no fog mode") << ":\n";
     switch (fog.fogMode) {
     case GL_LINEAR:
         out << "//   f = (end - z) / (end - start)\n"

@@ -10,19 +10,6 @@ namespace view {
 
 namespace {
 
-const char* ModeName(std::int32_t mode) {
-    switch (mode) {
-    case GL_EXP:
-        return "GL_EXP";
-    case GL_EXP2:
-        return "GL_EXP2";
-    case GL_LINEAR:
-        return "GL_LINEAR";
-    default:
-        return nullptr;
-    }
-}
-
 // The equation each mode stands for, in the letters the other lines name their values by.
 const char* ModeEquation(std::int32_t mode) {
     switch (mode) {
@@ -81,7 +68,7 @@ bool NeedsMathHeader(const FogState& fog) {
 
 std::string FogCommands(const FogState& fog) {
     std::string mode;
-    if (const char* name = ModeName(fog.fogMode))
+    if (const char* name = FogModeName(fog.fogMode))
         mode = name;
     else
         mode = std::to_string(fog.fogMode);

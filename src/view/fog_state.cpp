@@ -3,6 +3,19 @@
 
 namespace view {
 
+const char* FogModeName(std::int32_t mode) {
+    switch (mode) {
+    case GL_EXP:
+        return "GL_EXP";
+    case GL_EXP2:
+        return "GL_EXP2";
+    case GL_LINEAR:
+        return "GL_LINEAR";
+    default:
+        return nullptr;
+    }
+}
+
 TFogColor FogColorOf(std::uint32_t plainColor) {
     // The byte `shift` bits up, divided in double and rounded once to float, so 255 gives
     // exactly 1.

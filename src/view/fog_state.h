@@ -29,6 +29,9 @@ struct FogState {
 // What the view opens with; the controls' initial settings agree with it.
 constexpr FogState kDefaultFog{GL_EXP2, 0.35f, 0.0f, 10.0f, TFogColor{}};
 
+// The OpenGL name of a fog mode ("GL_EXP2"), or null for a value that is none of the three.
+const char* FogModeName(std::int32_t mode);
+
 // The fog colour of a plain 0x00BBGGRR value, as the controls hold a colour that is no
 // system colour reference; alpha is 0.
 TFogColor FogColorOf(std::uint32_t plainColor);
