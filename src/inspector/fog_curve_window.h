@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -28,11 +29,15 @@ class QScatterSeries;
 
 namespace inspector {
 
+class ProbeMarker;
+class ProbeView;
+
 class FogCurveWindow : public QWidget {
     Q_OBJECT
 
 public:
     FogCurveWindow();
+    ~FogCurveWindow() override;
 
     // Buttons for holding the cubes still and turning them a degree, with their keys.
     void AddFrameControls(QAction* freeze, QAction* step);
@@ -54,6 +59,8 @@ public:
     QChart* chart() const { return chart_; }
     QString vanishingText() const;
     QString probeText() const;
+    // The probe's mark on the curve: its distance, or none.
+    std::optional<double> probeMarkDistance() const;
     // The cube table's z row and f row, cells separated by tabs, rows by a line break.
     QString cubeTableText() const;
 
@@ -81,10 +88,10 @@ private:
     QLineSeries* vanishing_ = nullptr;
     QLineSeries* start_ = nullptr;
     QLineSeries* end_ = nullptr;
-    QLineSeries* pointer_ = nullptr;
     std::array<QGraphicsSimpleTextItem*, 7> cubeNumbers_{};
-    // What the vertical marks stand for, written beside them: vanishing, start, end, pointer.
-    std::array<QGraphicsSimpleTextItem*, 4> markTexts_{};
+    // What the vertical marks stand for, written beside them: vanishing, start, end.
+    std::array<QGraphicsSimpleTextItem*, 3> markTexts_{};
+    std::unique_ptr<ProbeMarker> marker_;
     std::array<std::array<QLabel*, 7>, 2> cubeCells_{}; // z, f
     QLabel* tableHeading_ = nullptr;
     std::array<QLabel*, 7> tableNumbers_{};
@@ -96,7 +103,7 @@ private:
     QLabel* inputLabel_ = nullptr;
     QCheckBox* wholeRange_ = nullptr;
     view::FogState fog_ = view::kDefaultFog;
-    QLabel* probeLabel_ = nullptr;
+    ProbeView* probeView_ = nullptr;
     QLabel* readSwatch_ = nullptr;
     QLabel* predictedSwatch_ = nullptr;
     QHBoxLayout* probeRow_ = nullptr;

@@ -468,12 +468,16 @@ void InspectorTest::nothingWatchesTheFramesWhileTheCurveWindowIsClosed() {
     for (int i = 0; i < 4; ++i)
         view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads);
-    // Open, the probe reads once per frame while the pointer stays over the view.
+    // Open, the probe reads the frames while the pointer stays over the view: each of them
+    // with the cubes held, when every frame is one that something asked for.
     OpenCurveWindow();
     QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    Inspector().freezeAction()->setChecked(true);
+    const int readsOpen = Inspector().probeReads();
     for (int i = 0; i < 4; ++i)
         view_->DrawFrame();
-    QCOMPARE(Inspector().probeReads(), reads + 4);
+    QCOMPARE(Inspector().probeReads(), readsOpen + 4);
+    Inspector().freezeAction()->setChecked(false);
     Inspector().curveAction()->trigger();
     QCOMPARE(I::frameObserver(form), nullptr);
 }
