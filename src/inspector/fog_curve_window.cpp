@@ -5,6 +5,7 @@
 #include "inspector/probe_marker.h"
 #include "inspector/probe_text.h"
 #include "inspector/probe_view.h"
+#include "inspector/read_pacing.h"
 #include "view/fog_curve.h"
 #include "view/fog_factor.h"
 
@@ -41,8 +42,9 @@ constexpr double kTick = 0.06;
 // Distances typed far outside the view are marked at the edge of what the axis can show.
 constexpr double kAxisLow = -100.0;
 constexpr double kAxisHigh = 200.0;
-// How often the probe's findings are redrawn at most, in milliseconds.
-constexpr int kProbeRefreshMs = 40;
+// How often the probe's findings are redrawn at most, in milliseconds: ten times a second is
+// as often as anyone can read them, and each redraw costs the view's loop about a frame.
+constexpr int kProbeRefreshMs = static_cast<int>(ReadPacing::kEveryMs);
 
 QList<QPointF> Points(const std::vector<view::CurvePoint>& curve) {
     QList<QPointF> points;
@@ -150,6 +152,7 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     markTexts_[2]->setBrush(end_->pen().color());
     marker_ = std::make_unique<ProbeMarker>(chart_, cubes_);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
+    connect(chart_, &QChart::geometryChanged, this, [this] { FitTitle(); });
     refresh_.setSingleShot(true);
     connect(&refresh_, &QTimer::timeout, this, [this] { DrawProbe(); });
 
@@ -211,9 +214,6 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     inputLabel_->setTextFormat(Qt::PlainText);
     inputLabel_->setWordWrap(true);
     inputLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
-    // Room for a note on each distance from the start, so that the window keeps its size
-    // when one comes or goes.
-    inputLabel_->setMinimumHeight(2 * inputLabel_->fontMetrics().lineSpacing());
     layout->addWidget(inputLabel_);
     layout->addLayout(probeArea);
     Arrange(Arrangement::ChartAboveTable);
@@ -277,11 +277,11 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
         series->setName(QString::fromLatin1(i == 0 ? "GL_EXP2" : i == 1 ? "GL_EXP" : "GL_LINEAR"));
         // The current mode's equation with today's numbers heads the plot.
         if (current)
-            chart_->setTitle(FormulaText(mode));
+            title_ = FormulaText(mode);
     }
     // Another mode number than the three draws every curve grey.
     if (std::find(kModes.begin(), kModes.end(), fog.fogMode) == kModes.end())
-        chart_->setTitle(FormulaText(fog));
+        title_ = FormulaText(fog);
     QList<QPointF> cubePoints;
     const std::array<double, 7> distances = view::CubeDistances();
     for (std::size_t i = 0; i < distances.size(); ++i) {
@@ -292,6 +292,7 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     }
     cubes_->replace(cubePoints);
 
+    FitTitle();
     const std::optional<view::DistanceRange> hidden = view::InvisibleRange(fog);
     if (hidden && hidden->to >= view::kFarDistance) {
         // Rounded up, so that "from here on" holds for the number shown.
@@ -309,8 +310,7 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     } else {
         vanishing_->clear();
         vanishing_->setName(QString());
-        vanishingLabel_->setText(QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt f ≥ 1/255: "
-                                                "nichts verschwindet ganz im Nebel."));
+        vanishingLabel_->setText(kNothingVanishes);
     }
     vanishing_->setVisible(hidden.has_value());
 
@@ -329,6 +329,7 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     for (QLineSeries* mark : {vanishing_, start_, end_})
         for (QLegendMarker* marker : chart_->legend()->markers(mark))
             marker->setVisible(false);
+    ShowCubesInLegend();
 
     PlaceLabels();
     ++redraws_;

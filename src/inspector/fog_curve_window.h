@@ -36,6 +36,9 @@ class FogCurveWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // The longest thing it says of where surfaces vanish.
+    static const QString kNothingVanishes;
+
     FogCurveWindow();
     ~FogCurveWindow() override;
 
@@ -79,6 +82,12 @@ protected:
 
 private:
     void PlaceLabels();
+    // The chart's title on one line, or on two where one would be cut off.
+    void FitTitle();
+    void ShowCubesInLegend();
+    // Room for the longest texts the window shows below the chart, so that it keeps its size
+    // whichever it shows.
+    void ReserveTextRoom();
     void DrawProbe();
 
     QChart* chart_ = nullptr;
@@ -103,6 +112,7 @@ private:
     QLabel* inputLabel_ = nullptr;
     QCheckBox* wholeRange_ = nullptr;
     view::FogState fog_ = view::kDefaultFog;
+    QString title_; // the current mode's equation with today's values
     ProbeView* probeView_ = nullptr;
     QLabel* readSwatch_ = nullptr;
     QLabel* predictedSwatch_ = nullptr;

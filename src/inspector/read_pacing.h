@@ -3,9 +3,9 @@
 
 // How often the probe reads a frame back. OpenGL 1.1 cannot read without waiting: a read
 // stalls until the frame is drawn, which costs the loop that frame's overlap of drawing and
-// swapping. The window shows a reading at most every kEveryMs, so the probe reads no more
-// often than that while the cubes turn. Held cubes are drawn only when something asks for a
-// frame (the probe among them), and then each of those frames is read.
+// swapping. The curve window shows a reading at most every kEveryMs, so the probe reads no
+// more often than that while the cubes turn. Held cubes are drawn only when something asks
+// for a frame (the probe among them), and then each of those frames is read.
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@ namespace inspector {
 
 class ReadPacing {
 public:
-    static constexpr std::int64_t kEveryMs = 40;
+    static constexpr std::int64_t kEveryMs = 100;
 
     // Whether the frame finished at `nowMs` is to be read; `held` while the cubes hold still.
     bool Due(std::int64_t nowMs, bool held) const;
