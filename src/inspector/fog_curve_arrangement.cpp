@@ -24,7 +24,9 @@ namespace {
 
 // Below these the curves and their labels run into each other.
 constexpr QSize kLeastChartBeside(400, 260);
-constexpr QSize kLeastChartAbove(330, 220);
+// The narrow chart's title takes two lines, which the plot must spare and still leave its
+// axis title whole.
+constexpr QSize kLeastChartAbove(330, 250);
 // Past this the chart shows nothing more, it only takes room from the screen.
 constexpr QSize kMostChart(640, 380);
 

@@ -394,7 +394,8 @@ void InspectorTest::curvesShowTheAppliedFog() {
     QVERIFY(window);
     view_->SetFog({mode, 0.35f, start, end, {}});
 
-    QCOMPARE(window->chart()->title(), title);
+    // On one line or, where that would be cut, on two: the equation over its values.
+    QCOMPARE(window->chart()->title().replace(QStringLiteral("<br>"), QStringLiteral(", ")), title);
     QCOMPARE(window->vanishingText(), vanishing);
     QCOMPARE(window->cubeTableText(), "3,0\t8,0\t13,0\t18,0\t23,0\t28,0\t33,0\n" + f);
     // The current mode bold, the others thin, each in a line of its own; each runs over the
