@@ -6,6 +6,7 @@
 #include "inspector/fog_curve_window.h"
 #include "inspector/input_note.h"
 #include "test_main.h"
+#include "text/decimal_text.h"
 #include "view/fog_state.h"
 
 #include <GL/gl.h>
@@ -80,6 +81,8 @@ class CurveWindowTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Numbers as the program writes them, with the decimal comma.
+    void initTestCase() { SetDecimalSeparator(','); }
     void keepsItsSizeAndCutsNoText_data();
     void keepsItsSizeAndCutsNoText();
 };
@@ -115,10 +118,7 @@ void CurveWindowTextsTest::keepsItsSizeAndCutsNoText() {
         window.layout()->activate();
         QCoreApplication::processEvents();
         QVERIFY2(window.minimumSize().height() <= laidOut.height(), change.name);
-        // Known: in the narrow layout the cube table takes the width of the wide layout's
-        // once the fog changes, and the window widens with it.
-        if (shape.arrangement == Arrangement::ChartAboveTable && window.size() != laidOut)
-            QEXPECT_FAIL("above", "the narrow window widens on a fog change", Continue);
+        QVERIFY2(window.minimumSize().width() <= laidOut.width(), change.name);
         QCOMPARE(window.size(), laidOut);
         QTRY_VERIFY2(CutTexts(window.chart()).isEmpty(),
                      qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(change.name),
