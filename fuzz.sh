@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the ParseNumber fuzzer with clang in fuzz-build/ and runs it for SECONDS seconds.
 # Usage: ./fuzz.sh SECONDS [JOBS]   (JOBS > 1 runs that many libFuzzer processes in fork mode)
 set -euo pipefail

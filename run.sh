@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Brumalis (the program only, in build-run/) and opens its
 # window. Through sudo, it installs as root and builds and runs as the user who called sudo.
 set -euo pipefail

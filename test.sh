@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Brumalis with its tests (in build/) and runs the whole suite
 # on a private virtual X display (a fresh Xvfb with Mesa's software OpenGL and no window
 # manager), whatever DISPLAY or WAYLAND_DISPLAY say, so nothing shows on your screen.
@@ -14,16 +15,26 @@ source scripts/private-display.sh
 source scripts/calling-user.sh
 ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" "${BRUMALIS_TEST_PACKAGES[@]}"
 continue_as_calling_user ./test.sh "$@"
+# The presets of CMakePresets.json: default, ci (BRUMALIS_WERROR=ON: every compiler warning is
+# an error) and asan.
 if [ "${1:-}" = --sanitize ]; then
   shift
-  check_build_folder build-asan
-  cmake --preset asan
-  cmake --build --preset asan
-  run_ctest=(ctest --preset asan --parallel "$(nproc)" "$@")
+  preset=asan
+  folder=build-asan
 else
-  configure_and_build build -DBUILD_TESTING=ON
-  run_ctest=(ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@")
+  preset=default
+  [ "${BRUMALIS_WERROR:-OFF}" != ON ] || preset=ci
+  folder=build
 fi
+check_build_folder "$folder"
+cmake --preset "$preset" ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"}
+cmake --build --preset "$preset"
+if [ "$preset" = asan ]; then
+  compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$folder/CMakeCache.txt")
+  BRUMALIS_SANITIZER_PRELOAD=$(scripts/sanitizer-preload.sh "$compiler")
+  export BRUMALIS_SANITIZER_PRELOAD
+fi
+run_ctest=(ctest --preset "$preset" --parallel "$(nproc)" "$@")
 
 # The suite speaks X11 (the Wayland test starts a compositor of its own).
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE

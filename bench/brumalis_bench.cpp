@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brumalis-bench: how close the program comes to a bare drawing loop and to a program with
 // no toolkit at all.
 //
@@ -17,11 +18,10 @@
 
 #include "glx_corner.h"
 #include "glx_loop.h"
-#include "inspector.h"
-#include "inspector/inspector.h"
 #include "main.h"
+#include "main_form_test_access.h"
 #include "platform/application.h"
-#include "platform/forwarding_gl_surface.h"
+#include "forwarding_gl_surface.h"
 #include "process_clock.h"
 #include "round_timer.h"
 
@@ -122,7 +122,7 @@ public:
 
     // (a) with the fog curve window shown or hidden first.
     void RunTheApplicationWithCurve(bool open, double seconds, LoopTotal& total) {
-        inspector::Inspector& inspector = TMainFormInspector::inspector(form_);
+        const inspector::InspectorTestAccess inspector = TMainFormTestAccess::inspector(form_);
         if (inspector.curveAction()->isChecked() != open)
             inspector.curveAction()->trigger();
         RunTheApplication(seconds, &total);
@@ -133,7 +133,7 @@ public:
         surface_.round.Start(seconds);
         const Clock::time_point start = Clock::now();
         while (SecondsSince(start) < seconds)
-            TMainFormInspector::DrawScene(form_);
+            TMainFormTestAccess::DrawScene(form_);
         total.Add(surface_.round.Result());
     }
 
@@ -182,22 +182,22 @@ int main(int argc, char** argv) {
     const double roundSeconds = options->seconds / options->rounds;
 
     loops.RunTheApplication(kWarmUpSeconds);
-    if (!TMainFormInspector::glReady(form)) {
+    if (!TMainFormTestAccess::glReady(form)) {
         std::fprintf(stderr, "brumalis-bench: the OpenGL view did not open\n");
         return 1;
     }
 
     if (options->curve) {
-        TMainFormInspector::inspector(form).curveAction()->trigger();
+        TMainFormTestAccess::inspector(form).curveAction()->trigger();
         // The second cube of the left row stands at (110, 220) in the view.
         QCursor::setPos(form.Screen->mapToGlobal(QPoint(110, 220)));
         loops.RunTheApplication(kWarmUpSeconds);
-        if (TMainFormInspector::frameObserver(form) == nullptr) {
+        if (!TMainFormTestAccess::framesWatched(form)) {
             std::fprintf(stderr, "brumalis-bench: the probe is not reading\n");
             return 1;
         }
         std::printf("curve_window open, probe reading\n");
-        TMainFormInspector::inspector(form).curveAction()->trigger();
+        TMainFormTestAccess::inspector(form).curveAction()->trigger();
     }
 
     // Started once the program's own start-up is over, so the two do not share the machine.

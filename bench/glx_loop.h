@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The benchmark's third loop: the toolkit-free GLX program (brumalis-bench-glx) in a process

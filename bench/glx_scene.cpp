@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene drawn by a plain Xlib + GLX window, shared by the benchmark's reference programs.
 
 #include "glx_scene.h"

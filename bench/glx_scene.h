@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The scene in a 440 x 440 top-level window of plain Xlib + GLX, drawn the way the program

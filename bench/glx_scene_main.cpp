@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brumalis-bench-glx: the scene drawn by a plain Xlib + GLX program, with no toolkit, as the
 // bar for the program's own frame rate and start-up.
 

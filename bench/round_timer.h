@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every loop of the benchmark is timed alike, in the program and in the GLX program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Judges one ParseNumber call against a description of the accepted form that shares no code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input either is rejected with ConversionError or gives the value of the accepted form;
 // any disagreement with the description in parse_number_check.h aborts with the text shown.
 

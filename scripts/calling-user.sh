@@ -7,8 +7,8 @@
 #   runs SCRIPT ARGUMENT... again as that user, with the package step done; it does not return.
 #   Otherwise it returns at once.
 
-# The folders run.sh, test.sh and test.sh --sanitize build in.
-BRUMALIS_BUILD_FOLDERS=(build-run build build-asan)
+# The folders run.sh, test.sh, test.sh --sanitize and package.sh build in.
+BRUMALIS_BUILD_FOLDERS=(build-run build build-asan dist)
 
 continue_as_calling_user() {
   [ "$(id -u)" -eq 0 ] || return 0

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh and test.sh: installs the Debian packages Brumalis needs, or says how.
 # ensure_packages PACKAGE...
 #   BRUMALIS_NO_INSTALL=1 skips this step: no package command runs.

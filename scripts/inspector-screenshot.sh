@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/inspector.png from a real run: the main window with linear fog and, beside it,
 # the fog curve window, with the pointer resting on a cube so that the probe explains it.
 set -euo pipefail

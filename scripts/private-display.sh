@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by test.sh and screenshot.sh: a virtual X display of our own, on a number the server
 # picks itself, so it never takes over a display that is in use.
 # start_private_display [XVFB_ARGUMENT...]   exports DISPLAY; fails when Xvfb does not start

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshot.png from a real run: the program on a virtual display with a window
 # manager, switched to linear fog by a click on GL_LINEAR, as a user would.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brumalis: OpenGL's fixed-function fog, changed live.
 
 #include "platform/application.h"

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fog control panel: each control edits one fog value and hands the state to OpenGL.
 
 #include "main.h"
+#include "inspector/fog_text.h"
 #include "platform/application.h"
 #include "platform/system_colors.h"
 #include "text/decimal_text.h"
@@ -13,7 +15,42 @@ QString NumberText(long double value) {
     return QString::fromStdString(FormatNumber(value));
 }
 
+const char* ModeName(std::int32_t mode) {
+    switch (mode) {
+    case GL_EXP:
+        return "GL_EXP";
+    case GL_EXP2:
+        return "GL_EXP2";
+    case GL_LINEAR:
+        return "GL_LINEAR";
+    default:
+        return "?";
+    }
+}
+
+int ColourByte(float component) {
+    return qRound(component * 255.0f);
+}
+
 } // namespace
+
+void TMainForm::DescribeView() {
+    using inspector::FloatText;
+    const QString description =
+        QStringLiteral("Vierzehn sich drehende Würfel im Nebel: %1, Dichte %2, Start %3, Ende %4, "
+                       "Farbe Rot %5, Grün %6, Blau %7")
+            .arg(QString::fromLatin1(ModeName(fog.fogMode)), FloatText(fog.fogDensity),
+                 FloatText(fog.fogStart), FloatText(fog.fogEnd))
+            .arg(ColourByte(fog.fogColor.red))
+            .arg(ColourByte(fog.fogColor.green))
+            .arg(ColourByte(fog.fogColor.blue));
+    // The picture's own window lies over the whole panel, and is what a reader finds there.
+    Screen->setAccessibleDescription(description);
+    for (QWidget* picture : Screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        picture->setAccessibleName(Screen->accessibleName());
+        picture->setAccessibleDescription(description);
+    }
+}
 
 // Every handler is called from inside the toolkit's event delivery, which must not be
 // unwound: whatever a handler throws is reported right here (platform::Guarded).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main.h"
 
 #include "inspector/inspector.h"
@@ -14,6 +15,8 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
                      QWidget* parent)
     : QWidget(parent), surface_(surface), fogEntryPoints_(fogEntryPoints) {
     setupUi(this);
+    udFogStart->setArrowNames(QStringLiteral("Start erhöhen"), QStringLiteral("Start verringern"));
+    udFogEnd->setArrowNames(QStringLiteral("Ende erhöhen"), QStringLiteral("Ende verringern"));
     // The idle component is not a widget, so the layout cannot hold it.
     ApplicationEvents1 = new platform::ApplicationEvents(this);
     ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));
@@ -23,11 +26,8 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
     // screen (or a large scale factor) needs to keep it all on view. 678 x 479 is the laid-out
     // size with frame and title bar.
     platform::PlaceOnScreen(*this, QPoint(226, 166), QSize(678, 479));
-    inspector_ = new inspector::Inspector(
-        this, Screen,
-        {[this](view::FrameObserver* observer) { frameObserver_ = observer; },
-         [this] { return glReady; }, [this](bool frozen) { Freeze(frozen); },
-         [this] { StepAngle(); }, [this] { WantFrame(); }, [this] { return angle; }});
+    inspector_ = new inspector::Inspector(this, Screen, *this);
+    observer_ = inspector_;
     FormCreate(this);
 }
 
@@ -35,7 +35,8 @@ TMainForm::~TMainForm() {
     // Gone before the view closes, so it never watches a frame of a window half torn down.
     delete inspector_;
     inspector_ = nullptr;
-    frameObserver_ = nullptr;
+    observer_ = nullptr;
+    framesWatched_ = false;
     // A window destroyed without being closed still gives its contexts back.
     platform::CloseAction action = platform::CloseAction::Free;
     FormClose(this, action);

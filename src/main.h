@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The main window: the OpenGL view on the left, the fog control panel on the right, and
@@ -16,7 +17,8 @@
 #include "platform/up_down.h"
 #include "ui_main.h"
 #include "view/fog_state.h"
-#include "view/frame_observer.h"
+#include "view/view_commands.h"
+#include "view/view_observer.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -25,7 +27,7 @@ namespace inspector {
 class Inspector;
 }
 
-class TMainForm : public QWidget, public Ui::TMainForm {
+class TMainForm : public QWidget, public Ui::TMainForm, private view::ViewCommands {
     Q_OBJECT
 
 public:
@@ -59,7 +61,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend struct TMainFormInspector; // tests and the benchmark look inside
+    friend struct TMainFormTestAccess; // tests and the benchmark look inside
 
     view::TFogColor ColorToGL(platform::TColor color) const;
     void DrawScene();
@@ -70,11 +72,15 @@ private:
     // another one current meanwhile, and the view set up anew on a new native surface; false
     // while the view is closed or has no surface to draw on.
     bool MakeViewCurrent();
-    // Standbild: while frozen the cubes keep their angle, and the loop sleeps until something
-    // asks for a frame (a fog change, a new exposure, a step, the inspector).
-    void Freeze(bool frozen);
-    void StepAngle();
-    void WantFrame();
+    // What the inspector may ask of the view. Standbild: while frozen the cubes keep their
+    // angle, and the loop sleeps until something asks for a frame (a fog change, a new
+    // exposure, a step, the inspector).
+    void WatchFrames(bool watch) override;
+    bool ViewOpen() const override;
+    void Freeze(bool frozen) override;
+    void StepAngle() override;
+    void RequestFrame() override;
+    std::int32_t DrawnAngle() const override;
     // Viewport, projection, modelview and depth test: the fixed state every frame relies on.
     void SetUpViewState();
     // The start and the end pair behave alike: an edit and a spinner that the handlers keep
@@ -82,6 +88,8 @@ private:
     void RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& edit, float& distance);
     void RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinner, float& distance,
                           float fallback, int fallbackPosition);
+    // What a screen reader reads of the view: the fog it shows.
+    void DescribeView();
 
     platform::GlSurface& surface_;
     const view::FogEntryPoints fogEntryPoints_;
@@ -97,9 +105,11 @@ private:
     bool frozen_ = false;
     bool frameWanted_ = false;
 
-    // The fog inspector beside the window; it sees finished frames only while it sets this.
+    // The fog inspector beside the window, told of fog changes, and of finished frames only
+    // while it watches them.
     inspector::Inspector* inspector_ = nullptr;
-    view::FrameObserver* frameObserver_ = nullptr;
+    view::ViewObserver* observer_ = nullptr;
+    bool framesWatched_ = false;
 };
 
 extern TMainForm* MainForm;

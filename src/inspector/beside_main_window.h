@@ -24,12 +24,13 @@ public:
     BesideMainWindow(QWidget* mainWindow, FogCurveWindow* curveWindow, QObject* parent);
 
     void Show();
-    bool userPlaced() const { return userPlaced_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class InspectorTestAccess; // tests look inside
+
     void Place();
     // Moved along by as much as the main window moved, where that keeps it on the screen and
     // off the main window; placed afresh otherwise.

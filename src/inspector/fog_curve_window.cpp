@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/fog_curve_window.h"
 
 #include "inspector/fog_text.h"
@@ -159,6 +160,10 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     chartView_ = new QChartView(chart_);
     chartView_->setRenderHint(QPainter::Antialiasing);
     KeepPictures(chart_, *marker_);
+    // A picture has no text a screen reader could name it by; the view and the viewport that
+    // takes its focus both read as the curve.
+    for (QWidget* picture : {static_cast<QWidget*>(chartView_), chartView_->viewport()})
+        picture->setAccessibleName(QStringLiteral("Nebelkurve"));
 
     tableHeading_ = new QLabel(QStringLiteral("Würfel (beide Reihen)"));
     rowNames_ = {new QLabel(QStringLiteral("z")), new QLabel(QStringLiteral("f"))};
@@ -331,6 +336,10 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
             marker->setVisible(false);
     ShowCubesInLegend();
 
+    // What the picture shows, for whoever cannot see it.
+    for (QWidget* picture : {static_cast<QWidget*>(chartView_), chartView_->viewport()})
+        picture->setAccessibleDescription(chart_->title() + QStringLiteral(". ") +
+                                          vanishingLabel_->text());
     PlaceLabels();
     ++redraws_;
 }

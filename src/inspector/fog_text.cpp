@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/fog_text.h"
 
 #include "text/decimal_text.h"

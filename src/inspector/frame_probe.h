@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The probe's read-back: one pixel's depth and colour from a finished frame. Both come from

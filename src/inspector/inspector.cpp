@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/inspector.h"
 
 #include "inspector/beside_main_window.h"
@@ -40,8 +41,8 @@ const QString kSaveCurveTitle = QStringLiteral("Kurve speichern");
 
 } // namespace
 
-Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
-    : QObject(window), window_(window), view_(view), hooks_(std::move(hooks)) {
+Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& commands)
+    : QObject(window), window_(window), view_(view), commands_(commands) {
     curveAction_ = MakeAction(this, QStringLiteral("Nebelkurve"), QKeySequence(Qt::Key_F2));
     curveAction_->setCheckable(true);
     copyAction_ = MakeAction(this, QStringLiteral("Befehle kopieren"),
@@ -56,11 +57,12 @@ Inspector::Inspector(QWidget* window, QWidget* view, Hooks hooks)
     freezeAction_->setShortcutContext(Qt::ApplicationShortcut);
     stepAction_ = MakeAction(this, QStringLiteral("Einzelschritt"), QKeySequence(Qt::Key_F6));
     stepAction_->setShortcutContext(Qt::ApplicationShortcut);
-    connect(freezeAction_, &QAction::toggled, this, [this](bool frozen) { hooks_.freeze(frozen); });
+    connect(freezeAction_, &QAction::toggled, this,
+            [this](bool frozen) { commands_.Freeze(frozen); });
     // A step holds the cubes first, so that the degree it turns them stays to be looked at.
     connect(stepAction_, &QAction::triggered, this, [this] {
         freezeAction_->setChecked(true);
-        hooks_.step();
+        commands_.StepAngle();
     });
     connect(curveAction_, &QAction::triggered, this, &Inspector::ToggleCurveWindow);
     connect(copyAction_, &QAction::triggered, this, &Inspector::CopyCommands);
@@ -155,11 +157,11 @@ void Inspector::CopyCommands() {
 void Inspector::CopyProgram() {
     // The view's size in the toolkit's pixels, which are the learner's window's too.
     QGuiApplication::clipboard()->setText(QString::fromStdString(
-        view::FogProgram(applied_, hooks_.drawnAngle(), view_->width(), view_->height())));
+        view::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height())));
 }
 
 void Inspector::SavePicture() {
-    if (!hooks_.viewOpen()) {
+    if (!commands_.ViewOpen()) {
         QMessageBox::critical(window_, kSaveTitle,
                               QStringLiteral("Es gibt kein Bild: die OpenGL-Ansicht ist nicht "
                                              "geöffnet."));
@@ -168,7 +170,7 @@ void Inspector::SavePicture() {
     // The next finished frame is the one saved.
     framePending_ = true;
     UpdateWatching();
-    hooks_.requestFrame();
+    commands_.RequestFrame();
 }
 
 void Inspector::AskAndSave(const QImage& frame) {
@@ -278,7 +280,7 @@ void Inspector::PointerAt(const QPoint& globalPos) {
     pointerOverView_ = true;
     UpdateWatching();
     // The probe reads its pixel from a frame, which held cubes draw only when asked to.
-    hooks_.requestFrame();
+    commands_.RequestFrame();
 }
 
 void Inspector::PointerGone() {
@@ -295,7 +297,7 @@ void Inspector::UpdateWatching() {
     if (wanted == watching_)
         return;
     watching_ = wanted;
-    hooks_.watchFrames(wanted ? this : nullptr);
+    commands_.WatchFrames(wanted);
 }
 
 } // namespace inspector

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The fog inspector beside the main window: a context menu on the view and shortcuts for the
@@ -9,11 +10,11 @@
 
 #include "inspector/frame_probe.h"
 #include "view/fog_state.h"
-#include "view/frame_observer.h"
+#include "view/view_commands.h"
+#include "view/view_observer.h"
 
 #include <QImage>
 #include <QObject>
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -26,50 +27,17 @@ namespace inspector {
 class BesideMainWindow;
 class FogCurveWindow;
 
-class Inspector : public QObject, public view::FrameObserver {
+class Inspector : public QObject, public view::ViewObserver {
     Q_OBJECT
 
 public:
-    struct Hooks {
-        // Starts (observer) or stops (null) showing the inspector each finished frame.
-        std::function<void(view::FrameObserver*)> watchFrames;
-        // Whether frames are being drawn at all.
-        std::function<bool()> viewOpen;
-        // Standbild: the cubes hold their angle (true) or turn on (false).
-        std::function<void(bool)> freeze;
-        // Turns the held cubes one degree on.
-        std::function<void()> step;
-        // While the cubes are held, a frame is drawn only when asked for: one more, please.
-        std::function<void()> requestFrame;
-        // The angle of the frame the view drew last.
-        std::function<std::int32_t()> drawnAngle;
-    };
-
-    // `window` is the main window, `view` its render panel.
-    Inspector(QWidget* window, QWidget* view, Hooks hooks);
+    // `window` is the main window, `view` its render panel, `commands` what the window does
+    // for its observer.
+    Inspector(QWidget* window, QWidget* view, view::ViewCommands& commands);
     ~Inspector() override;
 
-    // What ApplyFog has just handed to OpenGL.
-    void FogApplied(const view::FogState& fog);
+    void FogApplied(const view::FogState& fog) override;
     void FrameFinished(std::int32_t angle) override;
-
-    // The menu's entries, also reachable by their shortcuts from the whole main window.
-    QAction* curveAction() const { return curveAction_; }
-    QAction* copyAction() const { return copyAction_; }
-    QAction* programAction() const { return programAction_; }
-    QAction* saveAction() const { return saveAction_; }
-    QAction* freezeAction() const { return freezeAction_; }
-    QAction* stepAction() const { return stepAction_; }
-    // Enabled while the curve window shows the curve.
-    QAction* saveCurveAction() const { return saveCurveAction_; }
-    // Null until the menu or the curve window is first needed.
-    QMenu* menu() const { return menu_; }
-    FogCurveWindow* curveWindow() const { return curveWindow_; }
-    // Null until the curve window is first needed.
-    BesideMainWindow* beside() const { return beside_; }
-    const view::FogState& applied() const { return applied_; }
-    // How many pixels of how many frames the probe has read so far.
-    int probeReads() const { return probe_.reads(); }
 
     void ToggleCurveWindow();
     void CopyCommands();
@@ -81,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class InspectorTestAccess; // tests and the benchmark look inside
+
     void ShowMenu(const QPoint& globalPos);
     void CurveWindowShownOrHidden(bool visible);
     void PointerAt(const QPoint& globalPos);
@@ -93,15 +63,16 @@ private:
 
     QWidget* window_;
     QWidget* view_;
-    Hooks hooks_;
+    view::ViewCommands& commands_;
     view::FogState applied_ = view::kDefaultFog;
+    // The menu's entries, also reachable by their shortcuts from the whole main window.
     QAction* curveAction_;
     QAction* copyAction_;
     QAction* programAction_;
     QAction* saveAction_;
     QAction* freezeAction_;
     QAction* stepAction_;
-    QAction* saveCurveAction_;
+    QAction* saveCurveAction_;              // enabled while the curve window shows the curve
     QMenu* menu_ = nullptr;                 // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
     BesideMainWindow* beside_ = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/picture_file.h"
 
 #include "inspector/whole_file.h"

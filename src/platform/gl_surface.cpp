@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gl_surface.h"
 
 #include "platform/qt_gl_surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/up_down.h"
 
 #include <QKeyEvent>
@@ -36,7 +37,9 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType type) {
 
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent), up_(makeArrow(this, Qt::UpArrow)), down_(makeArrow(this, Qt::DownArrow)) {
-    setFocusPolicy(Qt::StrongFocus);
+    // A tab stop for the arrow keys, but a click on an arrow leaves the focus where it was, so
+    // that typing goes on into the edit the user was in.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -131,6 +134,19 @@ void UpDown::focusOutEvent(QFocusEvent* event) {
     // Focus gone to a dialog or another control: the release may never come to the arrow.
     letGo();
     QWidget::focusOutEvent(event);
+}
+
+bool UpDown::event(QEvent* event) {
+    // Another window active, a dialog say: the release goes there, not to the arrow, and a
+    // spinner without the focus has no focus to lose on the way.
+    if (event->type() == QEvent::WindowDeactivate)
+        letGo();
+    return QWidget::event(event);
+}
+
+void UpDown::setArrowNames(const QString& up, const QString& down) {
+    up_->setAccessibleName(up);
+    down_->setAccessibleName(down);
 }
 
 void UpDown::hideEvent(QHideEvent* event) {

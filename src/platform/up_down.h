@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down spinner: a pair of arrows that step a bounded signed 16-bit position.
 // It has no edit of its own; whoever owns it keeps any text in step from its Click handler.
 #pragma once
@@ -40,6 +41,10 @@ public:
     // Clamped to the range; never emits Click.
     void setPosition(int position);
 
+    // What a screen reader calls the two arrows ("Start erhöhen", "Start verringern"): drawn
+    // as arrows, they have no text to be named by.
+    void setArrowNames(const QString& up, const QString& down);
+
     QSize sizeHint() const override;
 
 signals:
@@ -49,6 +54,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Numbers as the fog panel shows and reads them ("0,35"), independent of the C locale and of Qt.

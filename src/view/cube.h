@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The scene's geometry as plain data: one cube, and where the fourteen copies stand.

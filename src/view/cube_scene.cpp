@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/cube_scene.h"
 
 #include "view/cube.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The scene's drawing as plain OpenGL, with no window behind it: the main window draws its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Which cube face the view shows along a line of sight, worked out from the scene's geometry

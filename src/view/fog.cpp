@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fog state's transfer to OpenGL.
 
-#include "inspector/inspector.h"
 #include "main.h"
 #include "platform/system_colors.h"
 
@@ -9,15 +9,16 @@ view::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
 }
 
 void TMainForm::ApplyFog() {
+    DescribeView();
     // Fog is state of the view's own context. With the view closed, or between two native
     // surfaces of its window, the calls would reach no context, or another window's.
     if (MakeViewCurrent())
         view::ApplyFog(fog, fogEntryPoints_);
     // Held cubes show the new fog too.
-    WantFrame();
+    RequestFrame();
     // The inspector shows what OpenGL has now, which after a rejected edit is not the fields.
-    if (inspector_ != nullptr)
-        inspector_->FogApplied(fog);
+    if (observer_ != nullptr)
+        observer_->FogApplied(fog);
 }
 
 void TMainForm::InitFog() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The fog set-up as C code a learner can paste into an OpenGL 1.1 program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The fog curve as numbers: f over eye distance up to the far plane, where a surface has

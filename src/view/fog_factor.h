@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How much of a fragment's own colour OpenGL's fog leaves at a given eye distance, worked out

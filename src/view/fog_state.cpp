@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/fog_state.h"
 
 namespace view {
 
-TFogColor FogColorOf(platform::TColor plainColor) {
-    // Divided in double and rounded once to float, so 255 gives exactly 1.
-    const auto channel = [](std::uint8_t byte) { return static_cast<float>(byte / 255.0); };
-    return TFogColor{channel(platform::RedOf(plainColor)), channel(platform::GreenOf(plainColor)),
-                     channel(platform::BlueOf(plainColor)), 0.0f};
+TFogColor FogColorOf(std::uint32_t plainColor) {
+    // The byte `shift` bits up, divided in double and rounded once to float, so 255 gives
+    // exactly 1.
+    const auto channel = [plainColor](int shift) {
+        return static_cast<float>(((plainColor >> shift) & 0xFF) / 255.0);
+    };
+    return TFogColor{channel(0), channel(8), channel(16), 0.0f};
 }
 
 const FogEntryPoints& OpenGLFogEntryPoints() {

@@ -1,9 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The five values that configure OpenGL's fixed-function fog, and the one place where
 // they are handed to OpenGL.
-
-#include "platform/color_value.h"
 
 #include <GL/gl.h>
 #include <cstdint>
@@ -30,8 +29,9 @@ struct FogState {
 // What the view opens with; the controls' initial settings agree with it.
 constexpr FogState kDefaultFog{GL_EXP2, 0.35f, 0.0f, 10.0f, TFogColor{}};
 
-// The fog colour of a plain 0x00BBGGRR value (no system colour reference); alpha is 0.
-TFogColor FogColorOf(platform::TColor plainColor);
+// The fog colour of a plain 0x00BBGGRR value, as the controls hold a colour that is no
+// system colour reference; alpha is 0.
+TFogColor FogColorOf(std::uint32_t plainColor);
 
 // The two OpenGL entry points fog goes through; tests replace them to see the calls.
 struct FogEntryPoints {

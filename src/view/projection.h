@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The view's perspective turned backwards: from a pixel and its depth to eye space.

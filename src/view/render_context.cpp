@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the OpenGL view on the render panel.
 
 #include "main.h"
@@ -58,9 +59,9 @@ void TMainForm::FormShow(QObject* /*Sender*/) {
     surfaceRenewed_ = false;
     surface_.OnSurfaceRenewed(hDC, [this] {
         surfaceRenewed_ = true;
-        WantFrame();
+        RequestFrame();
     });
-    surface_.OnExposed(hDC, [this] { WantFrame(); });
+    surface_.OnExposed(hDC, [this] { RequestFrame(); });
 }
 
 void TMainForm::SetUpViewState() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animated scene: fourteen cubes in two rows, one frame per idle turn.
 
 #include "main.h"
@@ -12,8 +13,8 @@ void TMainForm::DrawScene() {
         angle = view::NextAngle(angle);
     view::DrawCubes(angle, fog.fogColor);
     // The inspector's read-back, while it asks for one, sees the finished frame.
-    if (frameObserver_ != nullptr)
-        frameObserver_->FrameFinished(angle);
+    if (framesWatched_)
+        observer_->FrameFinished(angle);
     surface_.SwapBuffers(hDC);
 }
 
@@ -40,9 +41,22 @@ void TMainForm::Freeze(bool frozen) {
 
 void TMainForm::StepAngle() {
     angle = view::NextAngle(angle);
-    WantFrame();
+    RequestFrame();
 }
 
-void TMainForm::WantFrame() {
+void TMainForm::RequestFrame() {
     frameWanted_ = true;
+}
+
+std::int32_t TMainForm::DrawnAngle() const {
+    return angle;
+}
+
+bool TMainForm::ViewOpen() const {
+    return glReady;
+}
+
+void TMainForm::WatchFrames(bool watch) {
+    // Only the observer holds these commands, so there is one to tell.
+    framesWatched_ = watch;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic look of the main window, measured from the style it runs in: every group's
 // caption on its frame line, nothing inside a group touching that line, the track bar's
 // plain thumb, and a layout that never mirrors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program takes no arguments: options that Qt would read from the command line reach
 // it here, and the window opens as laid out, in the classic style, on the environment's
 // platform, with its own caption and unmirrored.

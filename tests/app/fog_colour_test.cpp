@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour group worked as a user works it: the button opens the colour chooser, a colour is
 // picked and confirmed or cancelled, and the swatch, the fog colour, OpenGL and the next
 // frame's background are checked.
 
+#include "display_input.h"
 #include "fog_panel_fixture.h"
 #include "test_main.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QTest>
 
@@ -15,6 +18,8 @@ private slots:
     void confirmedColourFogsAndClearsTheView_data();
     void confirmedColourFogsAndClearsTheView();
     void cancelledColourChangesNothing();
+    void focusedButtonTakesEnterAsItTakesSpace_data();
+    void focusedButtonTakesEnterAsItTakesSpace();
 };
 
 void FogColourTest::confirmedColourFogsAndClearsTheView_data() {
@@ -71,6 +76,36 @@ void FogColourTest::cancelledColourChangesNothing() {
 
     // What was tried and cancelled is not what the chooser opens with next time.
     QCOMPARE(CancelColor(form(), Qt::blue), kept);
+}
+
+void FogColourTest::focusedButtonTakesEnterAsItTakesSpace_data() {
+    QTest::addColumn<unsigned long>("keysym");
+    // X keysyms: the space bar, the main Enter key and the keypad's.
+    QTest::newRow("Space") << 0x20UL;
+    QTest::newRow("Enter") << 0xff0dUL;
+    QTest::newRow("keypad Enter") << 0xff8dUL;
+}
+
+void FogColourTest::focusedButtonTakesEnterAsItTakesSpace() {
+    QFETCH(unsigned long, keysym);
+
+    const QColor chosen(0x33, 0x80, 0xCC);
+    ModalAnswerer answerer([&](QWidget& dialog) {
+        auto* chooser = qobject_cast<QColorDialog*>(&dialog);
+        if (chooser == nullptr)
+            return false;
+        chooser->setCurrentColor(chosen);
+        chooser->accept();
+        return true;
+    });
+    form().btnColor->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), form().btnColor);
+
+    // From the X server, as a keyboard types it.
+    PressKeyOnDisplay(keysym);
+    QTRY_COMPARE(answerer.answered, 1);
+    QCOMPARE(form().pnlColor->color(), chosen);
+    QCOMPARE(fogApplies, 1);
 }
 
 BRUMALIS_TEST_MAIN(FogColourTest)

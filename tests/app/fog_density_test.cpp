@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The density group worked as a user works it: keys, clicks beside the thumb and drags on the
 // slider, each step checked against the slider, its label, the fog density and what OpenGL
 // holds.

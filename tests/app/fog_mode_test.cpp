@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode group worked as a user works it: clicks and arrow keys on its radio buttons, each
 // checked against the buttons, the fog mode and what OpenGL holds.
 

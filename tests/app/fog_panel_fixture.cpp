@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fog_panel_fixture.h"
 
 #include "mouse_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the fog panel's tests share: an open main window whose fog applications are counted,
@@ -27,7 +28,7 @@ class FogPanelTestBase : public QObject {
 
 protected:
     TMainForm& form() { return *view_->form; }
-    view::FogState& fog() { return TMainFormInspector::fog(*view_->form); }
+    view::FogState& fog() { return TMainFormTestAccess::fog(*view_->form); }
     TestView& testView() { return *view_; }
     // The fog applications that opening the window made.
     int appliesWhileOpening() const { return appliesWhileOpening_; }

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random clicks, keys and slider moves over the fog panel. After every one the
 // controls must still agree with the fog values they drive; at the end the program must still
 // run and OpenGL must take the fog state as it stands. The seed is printed; setting
-// BRUMALIS_PANEL_SEED to it replays a run.
+// BRUMALIS_TEST_SEED to it replays a run.
 
 #include "gl_view_state.h"
 #include "modal_answerer.h"
@@ -23,7 +24,7 @@
 #include <limits>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 
@@ -308,9 +309,9 @@ QString FogPanelRandomTest::ChooseColour() {
 }
 
 void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
-    const QByteArray given = qgetenv("BRUMALIS_PANEL_SEED");
+    const QByteArray given = qgetenv("BRUMALIS_TEST_SEED");
     const quint32 seed = given.isEmpty() ? QRandomGenerator::global()->generate() : given.toUInt();
-    qInfo("seed %u (BRUMALIS_PANEL_SEED=%u replays this run)", seed, seed);
+    qInfo("seed %u (BRUMALIS_TEST_SEED=%u replays this run)", seed, seed);
     rng_.seed(seed);
 
     TestView v;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fog control panel as a whole: its controls agree with the default fog once the window
 // is open, Tab walks them in layout order, they all still work when the view never opened, and
 // a failure inside a control's handler ends in the error box with the panel still working.
@@ -11,7 +12,7 @@
 #include <QTest>
 #include <stdexcept>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range group worked as a user works it: arrow clicks and keys on the spinners, text typed
 // into the edits, each step checked against the edit, the spinner, the fog distance and what
 // OpenGL holds.
 
+#include "display_input.h"
 #include "fog_panel_fixture.h"
 #include "mouse_input.h"
 #include "test_main.h"
 #include "typing.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -26,6 +29,8 @@ private slots:
     void arrowClickStepsTheEditAndTheFog_data();
     void arrowClickStepsTheEditAndTheFog();
     void holdingAnArrowRepeatsAndKeepsTheEditInStep();
+    void arrowClickLeavesTypingInTheEdit_data();
+    void arrowClickLeavesTypingInTheEdit();
     void arrowAtItsLimitDoesNothing_data();
     void arrowAtItsLimitDoesNothing();
     void typedTextMovesSpinnerAndFog_data();
@@ -79,7 +84,8 @@ void FogRangeTest::arrowClickStepsTheEditAndTheFog() {
     const RangePair pair = PairOf(form(), range);
     QSignalSpy stepped(pair.spinner, &platform::UpDown::Click);
     if (byKeyboard) {
-        // Not a tab stop: the keys reach the spinner once a click has given it the focus.
+        // Neither a tab stop nor given the focus by a click: the keys reach the spinner only
+        // once it has the focus from elsewhere.
         pair.spinner->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(pair.spinner->hasFocus());
         fogApplies = 0;
@@ -109,6 +115,39 @@ void FogRangeTest::holdingAnArrowRepeatsAndKeepsTheEditInStep() {
     COMPARE_CONTROL_FIELD_GL(
         form().edFogStart->text(), QString::number(position / 10.0, 'g', 15).replace('.', ','),
         fog().fogStart, GlFogf(GL_FOG_START), static_cast<float>(position / 10.0L));
+}
+
+void FogRangeTest::arrowClickLeavesTypingInTheEdit_data() {
+    QTest::addColumn<Range>("typedIn");
+    QTest::addColumn<Range>("clicked");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+    // The arrow's step sets the edit's text, with the cursor at its end; the digit goes there.
+    QTest::newRow("start's own arrow") << Range::Start << Range::Start << "0,57" << 0.57f;
+    QTest::newRow("the other spinner's arrow") << Range::Start << Range::End << "07" << 7.0f;
+    QTest::newRow("end's own arrow") << Range::End << Range::End << "10,57" << 10.57f;
+}
+
+void FogRangeTest::arrowClickLeavesTypingInTheEdit() {
+    QFETCH(Range, typedIn);
+    QFETCH(Range, clicked);
+    QFETCH(QString, text);
+    QFETCH(float, value);
+
+    const RangePair edited = PairOf(form(), typedIn);
+    platform::UpDown* spinner = PairOf(form(), clicked).spinner;
+    edited.edit->setFocus(Qt::MouseFocusReason);
+    edited.edit->end(false);
+    QTRY_COMPARE(QApplication::focusWidget(), edited.edit);
+
+    // From the X server, as a mouse and a keyboard give them.
+    QSignalSpy stepped(spinner, &platform::UpDown::Click);
+    ClickOnDisplay(spinner->mapToGlobal(QPoint(spinner->width() / 2, spinner->height() / 4)), 1);
+    QTRY_COMPARE(stepped.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), edited.edit);
+    PressKeyOnDisplay(0x37); // the 7 key
+    QTRY_COMPARE(edited.edit->text(), text);
+    QCOMPARE(fog().*edited.value, value);
 }
 
 void FogRangeTest::arrowAtItsLimitDoesNothing_data() {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program run as main() runs it, on the real surface and through its own loop, watched
 // from inside that loop: the picture on screen changes, frames follow each other many times a
 // second, and once the view is closed the loop sleeps.
 
 #include "display_server.h"
 #include "gl_view_state.h"
-#include "inspector.h"
+#include "main_form_test_access.h"
 #include "program.h"
 #include "test_main.h"
 
@@ -16,7 +17,7 @@
 #include <algorithm>
 #include <functional>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 
@@ -87,6 +88,8 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
         platform::CloseAction action = platform::CloseAction::Free;
         MainForm->FormClose(MainForm, action);
         turns = 0;
+        // Nothing is to happen while the view is closed, so no event ends the wait: a span
+        // in which a loop that spun would take thousands of turns.
         after(300, [&] {
             run.turnsWhileClosed = turns;
             closeWindow();
@@ -113,11 +116,14 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
             return;
         poll.stop();
         run.viewOpened = true;
+        // The first frames of a new view may still be on their way to the display; a tenth of a
+        // second lets them arrive before the picture is taken to compare with.
         after(100, [&] {
             run.firstGrab = GrabFromDisplay(ShownViewWindow()->winId());
             run.firstAngle = I::angle(*MainForm);
             frames = 0;
             clock.start();
+            // The frame rate is counted over half a second, long enough for many frames.
             after(500, secondGrab);
         });
     });

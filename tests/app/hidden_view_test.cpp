@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames nobody can see are not drawn: while the view is minimised, hidden or covered by other
 // windows the loop sleeps, and the frames come back with the view. A view only partly covered
 // goes on drawing.
 
 #include "cover_window.h"
 #include "gl_view_state.h"
-#include "inspector.h"
+#include "main_form_test_access.h"
 #include "recording_surface.h"
 #include "test_main.h"
 #include "told_visibility.h"
@@ -170,7 +171,7 @@ void HiddenViewTest::framesStopWhileTheViewIsNotSeenAndComeBackWithIt() {
     platform::App()->Run(&form);
     cover.reset();
 
-    QVERIFY(TMainFormInspector::glReady(form));
+    QVERIFY(TMainFormTestAccess::glReady(form));
     QVERIFY2(stage != Stage::Starting, "the view never drew its first frames");
     QVERIFY2(stage != Stage::GoingOutOfSight,
              partlySeen ? "the toolkit was never told the view is partly covered"

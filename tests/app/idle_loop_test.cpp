@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application loop's idle turns: continuous while a handler asks for them, asleep
 // otherwise, and never at the expense of input, repaints or the error box.
 
@@ -143,6 +144,7 @@ void IdleLoopTest::turnsThatLeaveDoneTrueLetTheLoopSleep() {
                 if (timerTurns >= 0)
                     App().Terminate();
             });
+    // Nothing else happens meanwhile: the span in which a spinning loop would show.
     QTimer::singleShot(300, &window, [&] { timerTurns = turns; });
     App().Run(&window);
     // A loop that spun would have taken thousands of turns in 300 ms; a sleeping one takes
@@ -278,6 +280,7 @@ void IdleLoopTest::aModalDialogRunsNoIdleTurns() {
     // Opened from an event handler, as a button opens the colour chooser.
     const auto openDialog = [&] {
         QDialog dialog(&window);
+        // Open for a span in which the dialog's loop passes many times: idle turns would show.
         QTimer::singleShot(300, &dialog, &QDialog::accept);
         tick.start(10);
         turnsBeforeDialog = turns;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real executable, started as a user starts it and closed as a window manager closes
 // it: with OpenGL, without OpenGL, and without any display; and ended by a signal as a
 // session, a terminal or its Ctrl+C ends it.

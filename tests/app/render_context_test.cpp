@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the OpenGL view on a real context, and every way the opening can fail.
 
 #include "gl_view_state.h"
@@ -13,7 +14,7 @@
 #include <bit>
 #include <cmath>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 class RenderContextTest : public QObject {
     Q_OBJECT

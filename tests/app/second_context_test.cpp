@@ -15,7 +15,7 @@
 #include <QTest>
 #include <cmath>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

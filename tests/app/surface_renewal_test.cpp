@@ -13,7 +13,7 @@
 #include <array>
 #include <functional>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

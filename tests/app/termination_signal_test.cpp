@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <csignal>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts follow the system's language while the program's own stay German. The test
 // runs once in a German locale and once in C; the colour chooser's words are expected from
 // the environment (EXPECTED_CHOOSER_TITLE, EXPECTED_CANCEL).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a headless Wayland compositor of its own (weston), seen through the
 // compositor's own screenshots: the view must be opaque and show the fog colour, whatever
 // alpha the frames leave in their buffers.

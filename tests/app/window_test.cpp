@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as laid out: where it and each of its components stand, what they show in
 // which font, and that resizing the window moves nothing.
 
@@ -16,7 +17,7 @@
 #include <QTest>
 #include <array>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

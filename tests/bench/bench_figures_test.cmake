@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs brumalis-bench briefly on the suite's X display and checks its report; with CURVE set,
 # with the fog curve window's rounds as well.
 set(figures app_fps bare_fps loop_ratio first_frame_ms peak_rss_mib

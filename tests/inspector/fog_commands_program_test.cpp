@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Befehle kopieren" as a learner uses it: the copied text pasted into a small OpenGL 1.1 C
 // program of their own, compiled, run on the same display, must fog the same quad exactly as
 // the program's view does.
@@ -16,7 +17,7 @@
 #include <cmath>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 using probe::Rgb;
 
 class FogCommandsProgramTest : public QObject {

@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 

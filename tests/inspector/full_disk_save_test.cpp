@@ -20,7 +20,7 @@
 #include <cerrno>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 
@@ -56,7 +56,7 @@ private slots:
     void failedSaveSaysWhichFileAndWhy();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
     bool OpenCurveWindow();
 
     QString mounts_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inspector beside the main window, reached the way a user reaches it: the context menu
 // on the view (right click, menu key), the shortcuts from every kind of control, the curve
 // window opening beside the window and going again, and its curves following every fog that
@@ -32,11 +33,12 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <array>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 
@@ -46,6 +48,22 @@ QLineSeries* Series(inspector::FogCurveWindow* window, const char* name) {
             return qobject_cast<QLineSeries*>(series);
     return nullptr;
 }
+
+// Counts the context menu requests the program has handled, from the click or the key that
+// asked, whichever control took them.
+class ContextMenuRequests : public QObject {
+public:
+    ContextMenuRequests() { QCoreApplication::instance()->installEventFilter(this); }
+    int handled = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Counted on the next turn, once the request has been handled through and through.
+        if (event->type() == QEvent::ContextMenu && watched->isWidgetType())
+            QTimer::singleShot(0, this, [this] { ++handled; });
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -68,7 +86,7 @@ private slots:
     void aDistanceThatIsNoNumberIsExplainedBesideTheCurve();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
     inspector::FogCurveWindow* OpenCurveWindow();
     void ClosePopups();
 
@@ -137,6 +155,7 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
 
     // Made by the X server, so the picture's own window lies in the way as it does for the
     // user.
+    const ContextMenuRequests requests;
     if (how == "right click")
         ClickOnDisplay(form.Screen->mapToGlobal(QPoint(60, 300)), 3);
     else if (how == "right click beside")
@@ -158,7 +177,9 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
             QVERIFY((Inspector().menu()->geometry().topLeft() - at).manhattanLength() < 4);
         }
     } else {
-        QTest::qWait(150);
+        // The menu would open while the request is handled, so once it has been, it is not
+        // going to.
+        QTRY_VERIFY(requests.handled > 0);
         QVERIFY(Inspector().menu() == nullptr || !Inspector().menu()->isVisible());
     }
 }
@@ -203,11 +224,11 @@ void InspectorTest::shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy() {
     // Ctrl+S only asks for the next frame here: no frame is drawn, so no dialog comes.
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saves.count(), 1);
-    QCOMPARE(I::frameObserver(form), &Inspector());
+    QVERIFY(I::framesWatched(form));
     // The frame it asked for: the dialog it brings is cancelled.
     FileDialogAnswerer cancel;
     view_->DrawFrame();
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
     QTRY_COMPARE(cancel.answered, 1);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
@@ -274,7 +295,7 @@ void InspectorTest::curveWindowFollowsTheMainWindowUntilTheUserMovesIt() {
     TMainForm& form = *view_->form;
     inspector::FogCurveWindow* window = OpenCurveWindow();
     QVERIFY(window);
-    QVERIFY(!Inspector().beside()->userPlaced());
+    QVERIFY(!Inspector().curveWindowUserPlaced());
     const QPoint laidOut = form.pos();
     const QPoint besideMain = window->pos() - laidOut;
     // Moved by the program, as a window manager moves it for the user; it keeps its place.
@@ -286,7 +307,7 @@ void InspectorTest::curveWindowFollowsTheMainWindowUntilTheUserMovesIt() {
     const QPoint chosen = window->pos() + QPoint(50, 20);
     MoveOnDisplay(window->winId(), chosen);
     QTRY_COMPARE(window->pos(), chosen);
-    QVERIFY(Inspector().beside()->userPlaced());
+    QVERIFY(Inspector().curveWindowUserPlaced());
     form.move(laidOut);
     QTRY_COMPARE(form.pos(), laidOut);
     Inspector().curveAction()->trigger();
@@ -464,7 +485,7 @@ void InspectorTest::nothingWatchesTheFramesWhileTheCurveWindowIsClosed() {
     // With the pointer over the view and the window closed, frames go unwatched.
     QTest::mouseMove(form.Screen, QPoint(220, 220));
     QTRY_VERIFY(QCursor::pos() == form.Screen->mapToGlobal(QPoint(220, 220)));
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
     const int reads = Inspector().probeReads();
     for (int i = 0; i < 4; ++i)
         view_->DrawFrame();
@@ -472,7 +493,7 @@ void InspectorTest::nothingWatchesTheFramesWhileTheCurveWindowIsClosed() {
     // Open, the probe reads the frames while the pointer stays over the view: each of them
     // with the cubes held, when every frame is one that something asked for.
     OpenCurveWindow();
-    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    QTRY_VERIFY(I::framesWatched(form));
     Inspector().freezeAction()->setChecked(true);
     const int readsOpen = Inspector().probeReads();
     for (int i = 0; i < 4; ++i)
@@ -480,7 +501,7 @@ void InspectorTest::nothingWatchesTheFramesWhileTheCurveWindowIsClosed() {
     QCOMPARE(Inspector().probeReads(), readsOpen + 4);
     Inspector().freezeAction()->setChecked(false);
     Inspector().curveAction()->trigger();
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
 }
 
 void InspectorTest::aDistanceThatIsNoNumberIsExplainedBesideTheCurve() {

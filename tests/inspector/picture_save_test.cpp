@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Bild speichern …": the next frame, as the file dialog names it, written all or nothing; a
 // write that fails leaves no file and says why in a box, and changes nothing else. "Kurve
 // speichern …": the curve window's chart as PNG or SVG, while the window is open.
@@ -14,6 +15,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -23,7 +25,7 @@
 #include <QTest>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 class PictureSaveTest : public QObject {
     Q_OBJECT
@@ -43,7 +45,7 @@ private slots:
     void rightClickIntoTheCurveOffersItsSave();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
 
     std::unique_ptr<TestView> view_;
     QTemporaryDir folder_;
@@ -100,7 +102,9 @@ void PictureSaveTest::cancellingWritesNothing() {
     Inspector().saveAction()->trigger();
     view_->DrawFrame();
     QTRY_COMPARE(cancel.answered, 1);
-    QTest::qWait(50);
+    // The save runs on to its end inside the turn that asked, so once no dialog is left open,
+    // whatever it would have written or said is there.
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(boxes.seen.isEmpty());
     QVERIFY(QDir(folder_.path()).entryList(QDir::Files).isEmpty());
 }
@@ -132,7 +136,7 @@ void PictureSaveTest::failedSaveLeavesNoFileAndSaysWhy() {
     // Nothing else changed: the same fog, frames going on, no frame watched.
     QCOMPARE(I::fog(*view_->form).fogEnd, fog.fogEnd);
     QCOMPARE(Inspector().applied().fogMode, applied.fogMode);
-    QCOMPARE(I::frameObserver(*view_->form), nullptr);
+    QVERIFY(!I::framesWatched(*view_->form));
     const int angle = I::angle(*view_->form);
     view_->DrawFrame();
     QCOMPARE(I::angle(*view_->form), angle % 360 + 1);
@@ -176,7 +180,7 @@ void PictureSaveTest::withoutAViewThereIsNothingToSave() {
     QTRY_COMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen[0].text,
              QStringLiteral("Es gibt kein Bild: die OpenGL-Ansicht ist nicht geöffnet."));
-    QCOMPARE(I::frameObserver(form), nullptr);
+    QVERIFY(!I::framesWatched(form));
 }
 
 void PictureSaveTest::curveSavedAsTheChosenKind_data() {

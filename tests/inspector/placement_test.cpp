@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the curve window goes beside the main window, over the screens of a computer lab at
 // three scale factors: never over the main window, on the screen, and where no free area
 // holds even its narrow layout, over the view's side only.

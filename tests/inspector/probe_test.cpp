@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe under the real pointer: moved by the X server over a cube face and over the
 // background of the program's own frames, it must find the distance the geometry gives, read
 // the colour the frame has, and predict that colour from the face's own colour and the fog.
@@ -19,7 +20,7 @@
 #include <QTest>
 #include <memory>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 namespace {
 
@@ -73,7 +74,7 @@ private slots:
     void pointerLeavingTheViewStopsTheReadBack();
 
 private:
-    inspector::Inspector& Inspector() { return I::inspector(*view_->form); }
+    inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
 
     std::unique_ptr<TestView> view_;
     int worst_ = 0;
@@ -140,7 +141,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
 
     QTest::mouseMove(form.Screen, target->at);
     QTRY_COMPARE(QCursor::pos(), form.Screen->mapToGlobal(target->at));
-    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    QTRY_VERIFY(I::framesWatched(form));
     inspector::FogCurveWindow* window = Inspector().curveWindow();
     // Depth and colour come from one frame.
     const int reads = Inspector().probeReads();
@@ -214,7 +215,7 @@ void ProbeTest::aStepIsReadAtTheNewAngle() {
     const std::optional<Target> target = FindTarget(2, side);
     QVERIFY2(target, "no steady pixel of that cube");
     QTest::mouseMove(form.Screen, target->at);
-    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    QTRY_VERIFY(I::framesWatched(form));
     inspector::FogCurveWindow* window = Inspector().curveWindow();
     for (int step = 1; step <= 3; ++step) {
         Inspector().stepAction()->trigger();
@@ -232,9 +233,9 @@ void ProbeTest::aStepIsReadAtTheNewAngle() {
 void ProbeTest::pointerLeavingTheViewStopsTheReadBack() {
     TMainForm& form = *view_->form;
     QTest::mouseMove(form.Screen, QPoint(220, 220));
-    QTRY_COMPARE(I::frameObserver(form), &Inspector());
+    QTRY_VERIFY(I::framesWatched(form));
     QTest::mouseMove(form.DensityBox, QPoint(100, 10));
-    QTRY_COMPARE(I::frameObserver(form), nullptr);
+    QTRY_VERIFY(!I::framesWatched(form));
     QTRY_COMPARE(Inspector().curveWindow()->probeText(),
                  QStringLiteral("Zeiger: nicht über der Ansicht"));
     QVERIFY(!Inspector().curveWindow()->probe().has_value());

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <vector>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 
 class StandbildTest : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the error box words itself, and which colour a system colour reference stands for.
 
 #include "platform/color_value.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window goes on a screen too small for its laid-out place.
 
 #include "platform/screen_placement.h"

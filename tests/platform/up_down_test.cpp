@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down spinner driven as a user drives it: mouse presses on its arrows, held arrows,
 // arrow keys with focus, and the connections a form made from a .ui file relies on.
 #include "mouse_input.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -58,13 +60,49 @@ bool held(const UpDown& upDown) {
                        [](const QToolButton* arrow) { return arrow->isDown(); });
 }
 
-// Long enough for a held arrow to have repeated a few times.
+// The spin boxes' hold delay and repeat interval of a style, shortened so that a test need not
+// wait out the half second a desktop style takes before a held arrow repeats. The repeat is
+// still the toolkit's, on its timers; only the two durations are the test's.
+class QuickRepeatStyle : public QProxyStyle {
+public:
+    static constexpr int kDelayMs = 60;
+    static constexpr int kIntervalMs = 10;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        switch (hint) {
+        case SH_SpinBox_ClickAutoRepeatThreshold:
+            return kDelayMs;
+        case SH_SpinBox_ClickAutoRepeatRate:
+            return kIntervalMs;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    }
+};
+
+// Whether `condition` came true while an arrow is held, looked at every few milliseconds: the
+// QTRY macros look only every 50, longer than the whole hold delay.
+template <typename Condition> bool repeatedUntil(Condition condition) {
+    return QTest::qWaitFor(condition, 5000);
+}
+
+// That nothing more comes of a hold that ended can only be seen by waiting: a held arrow would
+// have repeated several times in four intervals.
 void waitSeveralRepeats(const UpDown& upDown) {
     QTest::qWait(4 * upDown.style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate));
 }
 
 enum class Input { Mouse, Key };
-enum class HoldEnd { Release, MoveOff, MoveToOtherArrow, FocusElsewhere, Disable, Hide };
+enum class HoldEnd {
+    Release,
+    MoveOff,
+    MoveToOtherArrow,
+    FocusElsewhere,
+    OtherWindowActive,
+    Disable,
+    Hide
+};
 
 } // namespace
 
@@ -104,6 +142,7 @@ class UpDownTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -120,6 +159,8 @@ private slots:
     void holdEnds();
     void doubleClickStepsTwice();
     void keysReachItThroughFocus();
+    void arrowClickLeavesTheFocusWhereItWas_data();
+    void arrowClickLeavesTheFocusWhereItWas();
     void connectsByString_data();
     void connectsByString();
     void connectsSlotsByName();
@@ -133,6 +174,16 @@ private:
     QLineEdit* edit_ = nullptr;
     UpDown* upDown_ = nullptr;
 };
+
+void UpDownTest::initTestCase() {
+    // Read by each spinner as it is made.
+    QApplication::setStyle(new QuickRepeatStyle);
+    UpDown upDown;
+    for (const QToolButton* arrow : upDown.findChildren<QToolButton*>()) {
+        QCOMPARE(arrow->autoRepeatDelay(), QuickRepeatStyle::kDelayMs);
+        QCOMPARE(arrow->autoRepeatInterval(), QuickRepeatStyle::kIntervalMs);
+    }
+}
 
 void UpDownTest::init() {
     window_ = std::make_unique<QWidget>();
@@ -157,7 +208,7 @@ void UpDownTest::startsLikeTheClassicControl() {
     QCOMPARE(upDown.maximum(), 100);
     QCOMPARE(upDown.increment(), 1);
     QCOMPARE(upDown.position(), 0);
-    QCOMPARE(upDown.focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(upDown.focusPolicy(), Qt::TabFocus);
     QCOMPARE(upDown.sizeHint(), QSize(25, 24));
 }
 
@@ -315,7 +366,7 @@ void UpDownTest::heldArrowRepeats() {
     QSignalSpy spy(upDown_, &UpDown::Click);
 
     mouse_input::Press(upDown_, centreOf(*upDown_, UpDownArrow::Up));
-    QTRY_VERIFY(spy.count() >= 3);
+    QVERIFY(repeatedUntil([&] { return spy.count() >= 3; }));
     mouse_input::Release(upDown_, centreOf(*upDown_, UpDownArrow::Up));
 
     QVERIFY(!held(*upDown_));
@@ -334,7 +385,7 @@ void UpDownTest::heldArrowRepeatsUpToItsLimitOnly() {
     connect(upDown_, &UpDown::Click, this, [&] { positionsSeen.append(upDown_->position()); });
 
     mouse_input::Press(upDown_, centreOf(*upDown_, UpDownArrow::Up));
-    QTRY_COMPARE(upDown_->position(), 10);
+    QVERIFY(repeatedUntil([&] { return upDown_->position() == 10; }));
     QCOMPARE(positionsSeen, (QList<int>{3, 6, 9, 10}));
     mouse_input::Release(upDown_, centreOf(*upDown_, UpDownArrow::Up));
     QCOMPARE(spy.count(), 4);
@@ -348,11 +399,14 @@ void UpDownTest::holdEnds_data() {
     QTest::newRow("mouse moves onto the other arrow")
         << HoldEnd::MoveToOtherArrow << Qt::StrongFocus;
     QTest::newRow("focus moves to another control") << HoldEnd::FocusElsewhere << Qt::StrongFocus;
+    QTest::newRow("another window becomes active") << HoldEnd::OtherWindowActive << Qt::StrongFocus;
     QTest::newRow("spinner disabled") << HoldEnd::Disable << Qt::StrongFocus;
     QTest::newRow("spinner hidden") << HoldEnd::Hide << Qt::StrongFocus;
     // Without focus there is no focus change to end the hold on the way.
     QTest::newRow("spinner without focus disabled") << HoldEnd::Disable << Qt::NoFocus;
     QTest::newRow("spinner without focus hidden") << HoldEnd::Hide << Qt::NoFocus;
+    QTest::newRow("spinner without focus, another window active")
+        << HoldEnd::OtherWindowActive << Qt::NoFocus;
 }
 
 void UpDownTest::holdEnds() {
@@ -360,13 +414,17 @@ void UpDownTest::holdEnds() {
     QFETCH(Qt::FocusPolicy, policy);
 
     upDown_->setFocusPolicy(policy);
+    // A click leaves the focus where it was; a spinner that can have it has it from the Tab key.
+    if (policy != Qt::NoFocus)
+        upDown_->setFocus(Qt::TabFocusReason);
     configure(*upDown_, {0, 1000, 1, 500});
     QSignalSpy spy(upDown_, &UpDown::Click);
     const QPoint up = centreOf(*upDown_, UpDownArrow::Up);
     QPoint pointer = up;
+    std::unique_ptr<QWidget> other;
 
     mouse_input::Press(upDown_, up);
-    QTRY_VERIFY(spy.count() >= 2);
+    QVERIFY(repeatedUntil([&] { return spy.count() >= 2; }));
     switch (end) {
     case HoldEnd::Release:
         mouse_input::Release(upDown_, up);
@@ -381,6 +439,13 @@ void UpDownTest::holdEnds() {
         break;
     case HoldEnd::FocusElsewhere:
         edit_->setFocus(Qt::OtherFocusReason);
+        break;
+    case HoldEnd::OtherWindowActive:
+        other = std::make_unique<QWidget>();
+        other->setGeometry(window_->geometry().translated(0, window_->height() + 40));
+        other->show();
+        other->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other.get()));
         break;
     case HoldEnd::Disable:
         upDown_->setEnabled(false);
@@ -444,6 +509,34 @@ void UpDownTest::keysReachItThroughFocus() {
     }
     QCOMPARE(upDown_->position(), 10);
     QCOMPARE(spy.count(), 6);
+}
+
+void UpDownTest::arrowClickLeavesTheFocusWhereItWas_data() {
+    QTest::addColumn<UpDownArrow>("arrow");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("up") << UpDownArrow::Up << 51 << "517";
+    QTest::newRow("down") << UpDownArrow::Down << 49 << "497";
+}
+
+void UpDownTest::arrowClickLeavesTheFocusWhereItWas() {
+    QFETCH(UpDownArrow, arrow);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+
+    // The edit kept in step as the fog panel keeps it, with the user typing in it.
+    configure(*upDown_, {0, 100, 1, 50});
+    connect(upDown_, &UpDown::Click, edit_,
+            [this] { edit_->setText(QString::number(upDown_->position())); });
+    edit_->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), edit_);
+
+    mouse_input::Click(upDown_, centreOf(*upDown_, arrow));
+    QCOMPARE(upDown_->position(), position);
+    QCOMPARE(QApplication::focusWidget(), edit_);
+    // Typing goes on into the edit, where the arrow's step left its text.
+    QTest::keyClick(window_->windowHandle(), Qt::Key_7, Qt::NoModifier);
+    QCOMPARE(edit_->text(), text);
 }
 
 void UpDownTest::connectsByString_data() {
@@ -530,7 +623,7 @@ void UpDownTest::pressAndLimitShowInTheDrawing() {
     for (QWidget* arrow : upDown_->findChildren<QWidget*>())
         arrow->setStyle(style);
     configure(*upDown_, {0, 100, 1, 50});
-    // The press gives focus; have it from the start so that only the press differs.
+    // Drawn with the focus throughout, so that only the press differs.
     upDown_->setFocus();
     const QRect upHalf(0, 0, 25, 12);
     const QRect downHalf(0, 12, 25, 12);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# run.sh and test.sh started through sudo build and run as the user who called sudo and leave
-# nothing of root's in the tree, a build folder an earlier run as root left included; started
-# as plain root they stay root. The scripts run in a copy of the tree with stand-ins for
-# dpkg-query, apt-get, cmake, ctest and Xvfb, so nothing is installed or built; the stand-ins
-# for the program and ctest write down who ran them and with what environment.
+# run.sh, test.sh and package.sh started through sudo build and run as the user who called sudo
+# and leave nothing of root's in the tree, a build folder an earlier run as root left included;
+# started as plain root they stay root. The scripts run in a copy of the tree with stand-ins for
+# dpkg-query, apt-get, cmake, ctest, Xvfb, dpkg-buildpackage and lintian, so nothing is
+# installed or built; the stand-ins for the program, ctest and dpkg-buildpackage write down who
+# ran them and with what environment.
 # Needs root, to be root and to become someone else; skipped otherwise.
 # sudo_handover_test.sh SOURCE_DIR
 set -uo pipefail
@@ -70,6 +71,13 @@ cat >"$work/bin/Xvfb" <<'STAND_IN'
 echo 99 >&3
 exec sleep 300
 STAND_IN
+# In dist/stage/brumalis, the copy package.sh builds in; the package goes one folder up.
+cat >"$work/bin/dpkg-buildpackage" <<'STAND_IN'
+#!/bin/sh
+printf '%s\n' "uid=$(id -u)" "HOME=$HOME" "arguments=$(echo "$*" | tr ' ' ,)" >../../../ran
+echo package >../brumalis_1.0.0_amd64.deb
+STAND_IN
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/lintian"
 chmod 755 "$work"/bin/*
 
 # name | script | started by | SUDO_USER | tree's owner | a folder of root's from before |
@@ -82,6 +90,8 @@ cases=(
   "plain root runs as root|run.sh|root||root||0||uid=0 HOME=/root"
   "sudo from root stays root|run.sh|root|root|root||0||uid=0 HOME=/root"
   "plain root tests as root|test.sh|root||root||0||uid=0"
+  "sudo ./package.sh builds the package as the user|package.sh|root|$user|$user||0|dist/brumalis_1.0.0_amd64.deb|uid=$user_uid HOME=$user_home arguments=-us,-uc,-b"
+  "sudo ./package.sh gives back a dist/ root left|package.sh|root|$user|$user|dist|0|Giving dist/ back to $user|uid=$user_uid"
   "the user's ./run.sh says how to mend a build-run/ of root's|run.sh|$user||$user|build-run|1|Run sudo ./run.sh once|"
 )
 
@@ -90,9 +100,11 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r name script starter sudo_user owner left want_status has expected <<<"$entry"
   tree=$work/tree
   rm -rf "$tree" "$work/installed"
-  mkdir -p "$tree/scripts"
-  cp "$source_dir/run.sh" "$source_dir/test.sh" "$tree/"
+  mkdir -p "$tree/scripts" "$tree/debian"
+  cp "$source_dir/run.sh" "$source_dir/test.sh" "$source_dir/package.sh" \
+    "$source_dir/CMakeLists.txt" "$tree/"
   cp "$source_dir"/scripts/*.sh "$tree/scripts/"
+  cp "$source_dir/debian/control" "$source_dir/debian/changelog" "$tree/debian/"
   chown -R "$owner:" "$tree"
   if [ -n "$left" ]; then
     mkdir -p "$tree/$left/src"

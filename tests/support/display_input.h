@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Input made by the X server itself (its XTEST extension), so it reaches the program the way a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Mouse input as the display delivers it: through the widget's window, so that it reaches

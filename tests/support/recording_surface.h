@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A surface layer that forwards to the real one, writes down every call, keeps count of the
 // device and rendering contexts still out, and can make one chosen step fail.
 
-#include "platform/forwarding_gl_surface.h"
+#include "forwarding_gl_surface.h"
 
 #include <QImage>
 #include <QMetaType>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_view.h"
 
 #include "gl_view_state.h"
@@ -30,7 +31,7 @@ bool TestView::Open() {
     // The picture is a native window of its own over the panel; swapping before it is on
     // screen would be undefined.
     const bool glWindowShown = QTest::qWaitFor([] { return ShownViewWindow() != nullptr; });
-    const bool open = glWindowShown && TMainFormInspector::glReady(*form) && AnyGlContextCurrent();
+    const bool open = glWindowShown && TMainFormTestAccess::glReady(*form) && AnyGlContextCurrent();
     static bool logged = false;
     if (open && !logged) {
         // Once, so a run on the wrong driver is easy to spot.
@@ -50,7 +51,7 @@ int TestView::Side() const {
 
 const QImage& TestView::DrawFrame() {
     lastFrame = QImage();
-    TMainFormInspector::DrawScene(*form);
+    TMainFormTestAccess::DrawScene(*form);
     return lastFrame;
 }
 
@@ -63,6 +64,6 @@ QColor TestView::PixelOfNextFrame(QPoint at) {
 }
 
 void TestView::SetFog(const view::FogState& fog) {
-    TMainFormInspector::fog(*form) = fog;
-    TMainFormInspector::ApplyFog(*form);
+    TMainFormTestAccess::fog(*form) = fog;
+    TMainFormTestAccess::ApplyFog(*form);
 }

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one way a test opens the main window: on a surface layer that forwards to the real one
 // and writes down its calls, shown and waited for until the view is on screen. Each frame the
 // program swaps is kept, read from the back buffer just before its swap.
 
-#include "inspector.h"
+#include "main_form_test_access.h"
 #include "recording_surface.h"
 
 #include <QImage>

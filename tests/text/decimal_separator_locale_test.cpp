@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs under several locales (see CMakeLists.txt); EXPECTED_DECIMAL_SEPARATOR says which decimal
 // point the locale of each run has, or '.' where that locale does not exist.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of FormatNumber and ParseNumber with the separator ',' that the program uses, and with
 // '.' to show that the separator is really the one set.
 

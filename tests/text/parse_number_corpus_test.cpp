@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the fuzzer's saved corpus through the fuzzer's check, so every ./test.sh run holds
 // ParseNumber to the same independent description without needing clang.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube as plain data. The pixel tests draw their face mask from this same table, so a
 // face whose corners were out of order would fool them; this checks the table's shape.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe's two ways of knowing what a pixel shows, against the program's real frames: the
 // face a ray through the pixel meets in the scene's geometry, and the eye distance turned
 // back from the depth buffer.
@@ -13,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 using probe::FaceMask;
 
 class FacePickTest : public QObject {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storing a long double as a 32-bit float: nearest float inside the range, an infinity of
 // the value's sign beyond it, and no undefined cast on the way.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers behind the fog curve window: where a surface vanishes, the samples, the cubes'
 // distances, and the fog set-up written as C.
 

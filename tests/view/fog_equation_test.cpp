@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fog the program sets, measured the way a conformance test would: a flat quad square to
 // the view axis at a known eye distance, a pixel of it compared with the program's own fog
 // factor, the one the fog curve and the probe show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fog state without a window: its defaults, the colour conversion, the control scales,
 // and the exact calls ApplyFog hands to OpenGL, seen through a recording stand-in.
 

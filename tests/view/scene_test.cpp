@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own frames on a real context: the turning cubes, where each face stands, and
 // what the fog makes of them. A face mask drawn with the scene's transforms after each frame
 // tells which pixels belong to which cube.
@@ -14,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-using I = TMainFormInspector;
+using I = TMainFormTestAccess;
 using probe::FaceMask;
 using probe::Rgb;
 

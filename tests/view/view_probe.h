@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the view's pixel tests share beside the open view itself: a quad at a known distance,

@@ -1,18 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "inspector/inspector.h"
+#include "inspector_test_access.h"
 #include "main.h"
 
 // The main window's private state, for tests and the benchmark.
-struct TMainFormInspector {
+struct TMainFormTestAccess {
     static bool glReady(const TMainForm& form) { return form.glReady; }
     static platform::HDC hDC(const TMainForm& form) { return form.hDC; }
     static platform::HGLRC hRC(const TMainForm& form) { return form.hRC; }
     static std::int32_t& angle(TMainForm& form) { return form.angle; }
     static view::FogState& fog(TMainForm& form) { return form.fog; }
     static void DrawScene(TMainForm& form) { form.DrawScene(); }
-    static inspector::Inspector& inspector(TMainForm& form) { return *form.inspector_; }
-    static view::FrameObserver* frameObserver(const TMainForm& form) { return form.frameObserver_; }
+    static inspector::InspectorTestAccess inspector(TMainForm& form) {
+        return inspector::InspectorTestAccess(*form.inspector_);
+    }
+    static bool framesWatched(const TMainForm& form) { return form.framesWatched_; }
+    // The one watcher of the view, the inspector unless a test puts another in its place.
+    static view::ViewObserver*& observer(TMainForm& form) { return form.observer_; }
+    // What the watcher may ask of the window.
+    static view::ViewCommands& commands(TMainForm& form) { return form; }
     static void ApplyFog(TMainForm& form) { form.ApplyFog(); }
     static view::TFogColor ColorToGL(const TMainForm& form, platform::TColor color) {
         return form.ColorToGL(color);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/gl_surface.h"
@@ -5,7 +6,8 @@
 namespace platform {
 
 // A surface layer that passes every call on to another one; wrappers that watch or bend
-// one call derive from it and override just that call.
+// one call (the tests' recording surface, the benchmark's frame counter) derive from it and
+// override just that call.
 class ForwardingGlSurface : public GlSurface {
 public:
     explicit ForwardingGlSurface(GlSurface& next = NativeGlSurface()) : next_(next) {}

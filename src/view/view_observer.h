@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the main window tells the one watcher of its view (the fog inspector): the fog each
+// time ApplyFog has handed it to OpenGL, and the finished frames, but those only while the
+// watcher asks for them (ViewCommands::WatchFrames), so that otherwise the frame loop does
+// nothing for it.
+
+#include "view/fog_state.h"
+
+#include <cstdint>
+
+namespace view {
+
+class ViewObserver {
+public:
+    // What OpenGL has now, after a rejected edit too: the fog the view draws with.
+    virtual void FogApplied(const FogState& fog) = 0;
+    // A frame drawn at the turn `angle`, told while it is still in the back buffer and its
+    // context current, just before it is shown.
+    virtual void FrameFinished(std::int32_t angle) = 0;
+
+protected:
+    // The main window only tells; it never owns its watcher.
+    ~ViewObserver() = default;
+};
+
+} // namespace view

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "inspector/beside_main_window.h"
+#include "inspector/inspector.h"
+
+namespace inspector {
+
+// The fog inspector's private state, for tests and the benchmark: its actions, its windows
+// once made, the fog it was told of last and how much the probe has read.
+class InspectorTestAccess {
+public:
+    explicit InspectorTestAccess(Inspector& inspector) : inspector_(inspector) {}
+
+    QAction* curveAction() const { return inspector_.curveAction_; }
+    QAction* copyAction() const { return inspector_.copyAction_; }
+    QAction* programAction() const { return inspector_.programAction_; }
+    QAction* saveAction() const { return inspector_.saveAction_; }
+    QAction* freezeAction() const { return inspector_.freezeAction_; }
+    QAction* stepAction() const { return inspector_.stepAction_; }
+    QAction* saveCurveAction() const { return inspector_.saveCurveAction_; }
+    // Null until the menu or the curve window is first needed.
+    QMenu* menu() const { return inspector_.menu_; }
+    FogCurveWindow* curveWindow() const { return inspector_.curveWindow_; }
+    // Whether the user has moved the curve window away from beside the main window.
+    bool curveWindowUserPlaced() const {
+        return inspector_.beside_ != nullptr && inspector_.beside_->userPlaced_;
+    }
+    const view::FogState& applied() const { return inspector_.applied_; }
+    // How many pixels of how many frames the probe has read so far.
+    int probeReads() const { return inspector_.probe_.reads(); }
+    void ToggleCurveWindow() const { inspector_.ToggleCurveWindow(); }
+
+private:
+    Inspector& inspector_;
+};
+
+} // namespace inspector
