@@ -4,8 +4,16 @@
 
 #include "inspector/fog_curve_window.h"
 
+#include "inspector/input_note.h"
+
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QScatterSeries>
 #include <QGridLayout>
 #include <QLabel>
 #include <algorithm>
@@ -16,7 +24,9 @@ namespace {
 
 // Below these the curves and their labels run into each other.
 constexpr QSize kLeastChartBeside(400, 260);
-constexpr QSize kLeastChartAbove(330, 220);
+// The narrow chart's title takes two lines, which the plot must spare and still leave its
+// axis title whole.
+constexpr QSize kLeastChartAbove(330, 250);
 // Past this the chart shows nothing more, it only takes room from the screen.
 constexpr QSize kMostChart(640, 380);
 
@@ -24,7 +34,54 @@ QSize LeastChart(Arrangement arrangement) {
     return arrangement == Arrangement::ChartBesideTable ? kLeastChartBeside : kLeastChartAbove;
 }
 
+// What the chart keeps free either side of its title beyond its margins.
+constexpr double kTitleSlack = 12.0;
+
+// The height `label` needs to show `text` in lines `width` wide.
+int HeightFor(const QLabel& label, const QString& text, int width) {
+    return label.fontMetrics()
+        .boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, text)
+        .height();
+}
+
 } // namespace
+
+const QString FogCurveWindow::kNothingVanishes =
+    QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt f ≥ 1/255: nichts verschwindet ganz im "
+                   "Nebel.");
+
+void FogCurveWindow::ReserveTextRoom() {
+    // As wide as the window's contents are at their narrowest in this arrangement.
+    vanishingLabel_->setMinimumHeight(0);
+    inputLabel_->setMinimumHeight(0);
+    layout()->invalidate();
+    const QMargins margins = layout()->contentsMargins();
+    const int width = layout()->minimumSize().width() - margins.left() - margins.right();
+    const int spacing = std::max(0, layout()->spacing());
+    vanishingLabel_->setMinimumHeight(HeightFor(
+        *vanishingLabel_, kNothingVanishes, width - spacing - wholeRange_->sizeHint().width()));
+    // A note on each distance, with a number of the kind typed into a classroom's panel.
+    const QString notes = InputNote(QStringLiteral("Start"), QStringLiteral("12.75"), 12.0f) +
+                          QLatin1Char('\n') +
+                          InputNote(QStringLiteral("Ende"), QStringLiteral("100.5"), 100.0f);
+    inputLabel_->setMinimumHeight(HeightFor(*inputLabel_, notes, width));
+}
+
+void FogCurveWindow::FitTitle() {
+    // The chart's own margins, the frame its background draws, and the title's inner spacing.
+    const QMargins margins = chart_->margins();
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    chart_->getContentsMargins(&left, &top, &right, &bottom);
+    const double room =
+        chart_->size().width() - margins.left() - margins.right() - left - right - kTitleSlack;
+    QString shown = title_;
+    // The equation first, then its values: "GL_EXP2: f = e^-(d·z)²" over "d = 0,35".
+    const qsizetype values = title_.indexOf(QStringLiteral(", "));
+    if (values > 0 && QFontMetricsF(chart_->titleFont()).horizontalAdvance(title_) > room)
+        shown = title_.left(values) + QStringLiteral("<br>") + title_.mid(values + 2);
+    if (chart_->title() != shown)
+        chart_->setTitle(shown);
+}
 
 void FogCurveWindow::Arrange(Arrangement arrangement) {
     arrangement_ = arrangement;
@@ -53,6 +110,15 @@ void FogCurveWindow::Arrange(Arrangement arrangement) {
     top_->setAlignment(table_, Qt::AlignTop);
     top_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     chartView_->setMinimumSize(LeastChart(arrangement));
+    ShowCubesInLegend();
+    ReserveTextRoom();
+}
+
+// In the narrow layout four entries would each be cut to a stump; the cubes' dots carry their
+// numbers, with the table of them just below, and leave the legend to the three curves.
+void FogCurveWindow::ShowCubesInLegend() {
+    for (QLegendMarker* marker : chart_->legend()->markers(cubes_))
+        marker->setVisible(arrangement_ == Arrangement::ChartBesideTable);
 }
 
 Shape FogCurveWindow::ShapeOf(Arrangement arrangement) {

@@ -3,6 +3,10 @@
 
 #include "inspector/fog_text.h"
 #include "inspector/label_layout.h"
+#include "inspector/probe_marker.h"
+#include "inspector/probe_text.h"
+#include "inspector/probe_view.h"
+#include "inspector/read_pacing.h"
 #include "view/fog_curve.h"
 #include "view/fog_factor.h"
 
@@ -39,8 +43,9 @@ constexpr double kTick = 0.06;
 // Distances typed far outside the view are marked at the edge of what the axis can show.
 constexpr double kAxisLow = -100.0;
 constexpr double kAxisHigh = 200.0;
-// How often the probe's findings are redrawn at most, in milliseconds.
-constexpr int kProbeRefreshMs = 40;
+// How often the probe's findings are redrawn at most, in milliseconds: ten times a second is
+// as often as anyone can read them, and each redraw costs the view's loop about a frame.
+constexpr int kProbeRefreshMs = static_cast<int>(ReadPacing::kEveryMs);
 
 QList<QPointF> Points(const std::vector<view::CurvePoint>& curve) {
     QList<QPointF> points;
@@ -75,11 +80,21 @@ void Label(QCategoryAxis* axis, double low, double high, double step, int decima
         axis->append(RoundedText(v, decimals), v);
 }
 
-QString Swatch(const view::Bytes& c) {
-    return QStringLiteral("background: rgb(%1, %2, %3); border: 1px solid gray;")
-        .arg(c[0])
-        .arg(c[1])
-        .arg(c[2]);
+// A style sheet would polish the swatch anew for every reading; a palette only repaints it.
+void Paint(QLabel* swatch, const std::optional<view::Bytes>& c) {
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window,
+                     c ? QColor((*c)[0], (*c)[1], (*c)[2]) : palette.color(QPalette::Button));
+    swatch->setPalette(palette);
+}
+
+// A new reading moves the probe's mark and nothing else, and the view repaints only the strips
+// it leaves and enters; the curves, axes, grid and legend under those strips are then copied
+// from pictures kept of them rather than drawn anew, 1001 points a curve.
+void KeepPictures(QChart* chart, const ProbeMarker& marker) {
+    for (QGraphicsItem* item : chart->childItems())
+        if (item != marker.text() && item != marker.line())
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 } // namespace
@@ -107,7 +122,6 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
         AddLine(chart_, QStringLiteral("vanishing"), QColor(120, 120, 120), 1.5, Qt::DashLine);
     start_ = AddLine(chart_, QStringLiteral("start"), QColor(0, 140, 0), 4.0);
     end_ = AddLine(chart_, QStringLiteral("end"), QColor(200, 0, 0), 4.0);
-    pointer_ = AddLine(chart_, QStringLiteral("pointer"), QColor(230, 120, 0), 2.0);
     cubes_ = new QScatterSeries(chart_);
     cubes_->setObjectName(QStringLiteral("cubes"));
     cubes_->setName(QStringLiteral("Würfel 1 … 7"));
@@ -137,13 +151,15 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     markTexts_[0]->setBrush(QColor(90, 90, 90));
     markTexts_[1]->setBrush(start_->pen().color());
     markTexts_[2]->setBrush(end_->pen().color());
-    markTexts_[3]->setBrush(pointer_->pen().color());
+    marker_ = std::make_unique<ProbeMarker>(chart_, cubes_);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
+    connect(chart_, &QChart::geometryChanged, this, [this] { FitTitle(); });
     refresh_.setSingleShot(true);
     connect(&refresh_, &QTimer::timeout, this, [this] { DrawProbe(); });
 
     chartView_ = new QChartView(chart_);
     chartView_->setRenderHint(QPainter::Antialiasing);
+    KeepPictures(chart_, *marker_);
     // A picture has no text a screen reader could name it by; the view and the viewport that
     // takes its focus both read as the curve.
     for (QWidget* picture : {static_cast<QWidget*>(chartView_), chartView_->viewport()})
@@ -165,20 +181,26 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     vanishingLabel_ = new QLabel;
     vanishingLabel_->setObjectName(QStringLiteral("vanishingLabel"));
     vanishingLabel_->setWordWrap(true);
-    probeLabel_ = new QLabel;
-    probeLabel_->setObjectName(QStringLiteral("probeLabel"));
-    probeLabel_->setWordWrap(true);
+    probeView_ = new ProbeView;
+    probeView_->setObjectName(QStringLiteral("probeView"));
     readSwatch_ = new QLabel;
+    readSwatch_->setToolTip(QStringLiteral("im Bild"));
     predictedSwatch_ = new QLabel;
+    predictedSwatch_->setToolTip(QStringLiteral("nach der Gleichung"));
     for (QLabel* swatch : {readSwatch_, predictedSwatch_}) {
         swatch->setFixedSize(20, 20);
-        swatch->hide();
+        swatch->setFrameStyle(QFrame::Box);
+        swatch->setAutoFillBackground(true);
     }
-    auto* probeRow = new QHBoxLayout;
-    probeRow_ = probeRow;
-    probeRow->addWidget(probeLabel_, 1);
-    probeRow->addWidget(readSwatch_);
-    probeRow->addWidget(predictedSwatch_);
+    // The frame controls go first on the row (AddFrameControls), the swatches last, and the
+    // findings below them across the whole window.
+    probeRow_ = new QHBoxLayout;
+    probeRow_->addStretch(1);
+    probeRow_->addWidget(readSwatch_);
+    probeRow_->addWidget(predictedSwatch_);
+    auto* probeArea = new QVBoxLayout;
+    probeArea->addLayout(probeRow_);
+    probeArea->addWidget(probeView_);
 
     top_ = new QBoxLayout(QBoxLayout::TopToBottom);
     top_->addWidget(chartView_, 1);
@@ -197,11 +219,8 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     inputLabel_->setTextFormat(Qt::PlainText);
     inputLabel_->setWordWrap(true);
     inputLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
-    // Room for a note on each distance from the start, so that the window keeps its size
-    // when one comes or goes.
-    inputLabel_->setMinimumHeight(2 * inputLabel_->fontMetrics().lineSpacing());
     layout->addWidget(inputLabel_);
-    layout->addLayout(probeRow);
+    layout->addLayout(probeArea);
     Arrange(Arrangement::ChartAboveTable);
 
     ShowFog(view::kDefaultFog);
@@ -217,8 +236,10 @@ QString FogCurveWindow::inputNoteText() const {
     return inputLabel_->text();
 }
 
+FogCurveWindow::~FogCurveWindow() = default;
+
 void FogCurveWindow::AddFrameControls(QAction* freeze, QAction* step) {
-    auto* controls = new QVBoxLayout;
+    int at = 0;
     for (QAction* action : {freeze, step}) {
         // The button shows the action's icon text, the menu its text: the key goes on the
         // button, where no menu column shows it.
@@ -227,10 +248,8 @@ void FogCurveWindow::AddFrameControls(QAction* freeze, QAction* step) {
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        controls->addWidget(button);
+        probeRow_->insertWidget(at++, button);
     }
-    controls->addStretch(1);
-    probeRow_->insertLayout(0, controls);
 }
 
 void FogCurveWindow::ShowFog(const view::FogState& fog) {
@@ -263,11 +282,11 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
         series->setName(QString::fromLatin1(i == 0 ? "GL_EXP2" : i == 1 ? "GL_EXP" : "GL_LINEAR"));
         // The current mode's equation with today's numbers heads the plot.
         if (current)
-            chart_->setTitle(FormulaText(mode));
+            title_ = FormulaText(mode);
     }
     // Another mode number than the three draws every curve grey.
     if (std::find(kModes.begin(), kModes.end(), fog.fogMode) == kModes.end())
-        chart_->setTitle(FormulaText(fog));
+        title_ = FormulaText(fog);
     QList<QPointF> cubePoints;
     const std::array<double, 7> distances = view::CubeDistances();
     for (std::size_t i = 0; i < distances.size(); ++i) {
@@ -278,6 +297,7 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     }
     cubes_->replace(cubePoints);
 
+    FitTitle();
     const std::optional<view::DistanceRange> hidden = view::InvisibleRange(fog);
     if (hidden && hidden->to >= view::kFarDistance) {
         // Rounded up, so that "from here on" holds for the number shown.
@@ -295,8 +315,7 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     } else {
         vanishing_->clear();
         vanishing_->setName(QString());
-        vanishingLabel_->setText(QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt f ≥ 1/255: "
-                                                "nichts verschwindet ganz im Nebel."));
+        vanishingLabel_->setText(kNothingVanishes);
     }
     vanishing_->setVisible(hidden.has_value());
 
@@ -312,9 +331,10 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     mark(start_, fog.fogStart, "Start s =");
     mark(end_, fog.fogEnd, "Ende e =");
     // The legend names the curves and the cubes; the marks carry their own text.
-    for (QLineSeries* mark : {vanishing_, start_, end_, pointer_})
+    for (QLineSeries* mark : {vanishing_, start_, end_})
         for (QLegendMarker* marker : chart_->legend()->markers(mark))
             marker->setVisible(false);
+    ShowCubesInLegend();
 
     // What the picture shows, for whoever cannot see it.
     for (QWidget* picture : {static_cast<QWidget*>(chartView_), chartView_->viewport()})
@@ -326,9 +346,8 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
 
 void FogCurveWindow::ShowProbe(const std::optional<view::ProbeSample>& sample) {
     probe_ = sample;
-    // The frame loop brings a sample every other frame, hundreds a second; redrawing the plot
-    // for each would cost more frames than the probe itself. The latest one is shown at most
-    // every kProbeRefreshMs, and always in the end.
+    // A pointer moving over the view brings a sample with each frame read. The latest one is
+    // shown at most every kProbeRefreshMs, and always in the end.
     if (shown_.isValid() && shown_.elapsed() < kProbeRefreshMs) {
         if (!refresh_.isActive())
             refresh_.start(kProbeRefreshMs - static_cast<int>(shown_.elapsed()));
@@ -341,46 +360,24 @@ void FogCurveWindow::DrawProbe() {
     refresh_.stop();
     shown_.start();
     const std::optional<view::ProbeSample>& sample = probe_;
-    const bool onSurface = sample && sample->eyeDistance;
-    pointer_->setVisible(onSurface);
-    if (onSurface) {
-        pointer_->replace(Vertical(*sample->eyeDistance, 1.0));
-        pointer_->setName(QStringLiteral("Zeiger z = %1").arg(DistanceText(*sample->eyeDistance)));
-    }
-    for (QLegendMarker* marker : chart_->legend()->markers(pointer_))
-        marker->setVisible(false);
-    PlaceLabels();
-    readSwatch_->setVisible(sample.has_value());
-    predictedSwatch_->setVisible(sample.has_value());
-    if (!sample) {
-        probeLabel_->setText(QStringLiteral("Zeiger: nicht über der Ansicht"));
-        return;
-    }
-    QString where;
-    if (onSurface) {
-        where = QStringLiteral("z = %1, f = %2")
-                    .arg(DistanceText(*sample->eyeDistance), FactorText(sample->f));
-        if (sample->hit)
-            where +=
-                QStringLiteral(", Würfel %1 %2, Seite %3")
-                    .arg(sample->hit->cube % 7 + 1)
-                    .arg(sample->hit->cube < 7 ? QStringLiteral("links") : QStringLiteral("rechts"))
-                    .arg(FaceColourName(sample->hit->face));
-    } else {
-        where = QStringLiteral("Hintergrund");
-    }
-    probeLabel_->setText(QStringLiteral("Zeiger: %1\nim Bild %2, nach der Gleichung %3")
-                             .arg(where, BytesText(sample->read), BytesText(sample->predicted)));
-    readSwatch_->setStyleSheet(Swatch(sample->read));
-    predictedSwatch_->setStyleSheet(Swatch(sample->predicted));
+    // Only the probe's own things change: its mark, its findings and its two swatches.
+    if (marker_->Show(sample ? sample->eyeDistance : std::nullopt))
+        PlaceLabels();
+    probeView_->Show(ProbeWhereLine(sample), BlendRows(sample));
+    Paint(readSwatch_, sample ? std::optional(sample->read) : std::nullopt);
+    Paint(predictedSwatch_, sample ? std::optional(sample->predicted) : std::nullopt);
 }
 
 QString FogCurveWindow::vanishingText() const {
     return vanishingLabel_->text();
 }
 
+std::optional<double> FogCurveWindow::probeMarkDistance() const {
+    return marker_->distance();
+}
+
 QString FogCurveWindow::probeText() const {
-    return probeLabel_->text();
+    return probeView_->text();
 }
 
 QString FogCurveWindow::cubeTableText() const {
@@ -409,8 +406,17 @@ void FogCurveWindow::PlaceLabels() {
         const QPointF at = chart_->mapToPosition(points[i], cubes_);
         want(cubeNumbers_[static_cast<std::size_t>(i)], at + QPointF(4.0, -18.0));
     }
-    const std::array<QLineSeries*, 4> marks = {vanishing_, start_, end_, pointer_};
-    const std::array<double, 4> lift = {24.0, 16.0, 30.0, 40.0};
+    const std::array<QLineSeries*, 3> marks = {vanishing_, start_, end_};
+    const std::array<double, 4> lift = {24.0, 16.0, 30.0, 40.0}; // the last the probe's
+    const auto wantBeside = [&](QGraphicsSimpleTextItem* text, QPointF top, bool onAxis,
+                                double lifted) {
+        const double y = onAxis ? top.y() - lifted : chart_->plotArea().top() + lifted - 20.0;
+        // Near the plot's right edge a text goes to the left of its mark.
+        double x = top.x() + 4.0;
+        if (x + text->boundingRect().width() > chart_->plotArea().right())
+            x = top.x() - 4.0 - text->boundingRect().width();
+        want(text, QPointF(x, y));
+    };
     for (std::size_t i = 0; i < marks.size(); ++i) {
         QGraphicsSimpleTextItem* text = markTexts_[i];
         const QList<QPointF> line = marks[i]->points();
@@ -419,15 +425,10 @@ void FogCurveWindow::PlaceLabels() {
             continue;
         }
         text->setText(marks[i]->name());
-        const QPointF top = chart_->mapToPosition(line[1], marks[i]);
-        const bool onAxis = i == 1 || i == 2;
-        const double y = onAxis ? top.y() - lift[i] : chart_->plotArea().top() + lift[i] - 20.0;
-        // Near the plot's right edge a text goes to the left of its mark.
-        double x = top.x() + 4.0;
-        if (x + text->boundingRect().width() > chart_->plotArea().right())
-            x = top.x() - 4.0 - text->boundingRect().width();
-        want(text, QPointF(x, y));
+        wantBeside(text, chart_->mapToPosition(line[1], marks[i]), i == 1 || i == 2, lift[i]);
     }
+    if (const std::optional<QPointF> top = marker_->Place())
+        wantBeside(marker_->text(), *top, false, lift[3]);
     QPolygonF curve;
     for (std::size_t i = 0; i < kModes.size(); ++i)
         if (kModes[i] == fog_.fogMode)

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -29,11 +30,18 @@ class QScatterSeries;
 
 namespace inspector {
 
+class ProbeMarker;
+class ProbeView;
+
 class FogCurveWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // The longest thing it says of where surfaces vanish.
+    static const QString kNothingVanishes;
+
     FogCurveWindow();
+    ~FogCurveWindow() override;
 
     // Buttons for holding the cubes still and turning them a degree, with their keys.
     void AddFrameControls(QAction* freeze, QAction* step);
@@ -55,6 +63,8 @@ public:
     QChart* chart() const { return chart_; }
     QString vanishingText() const;
     QString probeText() const;
+    // The probe's mark on the curve: its distance, or none.
+    std::optional<double> probeMarkDistance() const;
     // The cube table's z row and f row, cells separated by tabs, rows by a line break.
     QString cubeTableText() const;
 
@@ -73,6 +83,12 @@ protected:
 
 private:
     void PlaceLabels();
+    // The chart's title on one line, or on two where one would be cut off.
+    void FitTitle();
+    void ShowCubesInLegend();
+    // Room for the longest texts the window shows below the chart, so that it keeps its size
+    // whichever it shows.
+    void ReserveTextRoom();
     void DrawProbe();
 
     QChart* chart_ = nullptr;
@@ -82,10 +98,10 @@ private:
     QLineSeries* vanishing_ = nullptr;
     QLineSeries* start_ = nullptr;
     QLineSeries* end_ = nullptr;
-    QLineSeries* pointer_ = nullptr;
     std::array<QGraphicsSimpleTextItem*, 7> cubeNumbers_{};
-    // What the vertical marks stand for, written beside them: vanishing, start, end, pointer.
-    std::array<QGraphicsSimpleTextItem*, 4> markTexts_{};
+    // What the vertical marks stand for, written beside them: vanishing, start, end.
+    std::array<QGraphicsSimpleTextItem*, 3> markTexts_{};
+    std::unique_ptr<ProbeMarker> marker_;
     std::array<std::array<QLabel*, 7>, 2> cubeCells_{}; // z, f
     QLabel* tableHeading_ = nullptr;
     std::array<QLabel*, 7> tableNumbers_{};
@@ -97,7 +113,8 @@ private:
     QLabel* inputLabel_ = nullptr;
     QCheckBox* wholeRange_ = nullptr;
     view::FogState fog_ = view::kDefaultFog;
-    QLabel* probeLabel_ = nullptr;
+    QString title_; // the current mode's equation with today's values
+    ProbeView* probeView_ = nullptr;
     QLabel* readSwatch_ = nullptr;
     QLabel* predictedSwatch_ = nullptr;
     QHBoxLayout* probeRow_ = nullptr;

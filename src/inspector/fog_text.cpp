@@ -54,6 +54,10 @@ QString FactorText(double f) {
     return FixedText(f, 3);
 }
 
+QString ChannelText(double value255) {
+    return FixedText(value255, 1);
+}
+
 QString FormulaText(const view::FogState& fog) {
     const QString d = FloatText(fog.fogDensity);
     const QString s = FloatText(fog.fogStart);

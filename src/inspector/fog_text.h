@@ -18,6 +18,8 @@ QString RoundedText(double value, int decimals);
 // "3,0"), a fog factor with three ("0,332", "0,020", "1,000").
 QString DistanceText(double z);
 QString FactorText(double f);
+// A colour channel in steps of the 8-bit buffer, with one decimal: "84,4", "255,0".
+QString ChannelText(double value255);
 // The mode's equation with today's values: "GL_EXP2: f = e^-(d·z)², d = 0,35".
 QString FormulaText(const view::FogState& fog);
 // "(105, 105, 0)"

@@ -7,33 +7,33 @@
 
 namespace inspector {
 
+FrameProbe::FrameProbe() {
+    clock_.start();
+}
+
 void FrameProbe::Aim(int x, int y, int side) {
-    if (x != x_ || y != y_ || side != side_)
-        Reset();
     x_ = x;
     y_ = y;
     side_ = side;
 }
 
 void FrameProbe::Reset() {
-    depthTurn_ = true;
-    depthDistance_.reset();
+    pacing_.Renew();
 }
 
-std::optional<view::ProbeSample> FrameProbe::Read(std::int32_t angle,
-                                                  const view::FogState& applied) {
+bool FrameProbe::Due(bool held) const {
+    return pacing_.Due(clock_.elapsed(), held);
+}
+
+view::ProbeSample FrameProbe::Read(std::int32_t angle, const view::FogState& applied) {
     ++reads_;
-    if (depthTurn_) {
-        depthDistance_ = view::EyeDistanceOfDepth(ReadDepth(x_, y_));
-        depthTurn_ = false;
-        return std::nullopt;
-    }
-    depthTurn_ = true;
+    pacing_.Read(clock_.elapsed());
     view::ProbeSample sample;
-    sample.eyeDistance = depthDistance_;
-    sample.f = depthDistance_ ? view::FogFactor(applied, *depthDistance_) : 1.0;
+    sample.eyeDistance = view::EyeDistanceOfDepth(ReadDepth(x_, y_));
+    sample.f = sample.eyeDistance ? view::FogFactor(applied, *sample.eyeDistance) : 1.0;
     sample.read = ReadPixel(x_, y_);
     sample.hit = view::PickFace(angle, view::EyeRayThroughPixel(x_, y_, side_, side_));
+    sample.blend = view::BlendAt(applied, sample.hit);
     sample.predicted = view::PredictedColour(applied, sample.hit);
     return sample;
 }

@@ -116,6 +116,8 @@ Inspector::~Inspector() {
 
 void Inspector::FogApplied(const view::FogState& fog) {
     applied_ = fog;
+    // The pixel under the pointer changes with the fog: the next frame tells how.
+    probe_.Reset();
     shaderFog_->FogApplied(fog);
     if (curveWindow_)
         curveWindow_->ShowFog(fog);
@@ -145,10 +147,9 @@ void Inspector::FrameFinished(std::int32_t angle) {
         QTimer::singleShot(0, this, [this, frame] { AskAndSave(frame); });
         return;
     }
-    if (pointerOverView_ && curveWindow_ && curveWindow_->isVisible()) {
-        if (const std::optional<view::ProbeSample> sample = probe_.Read(angle, applied_))
-            curveWindow_->ShowProbe(sample);
-    }
+    if (pointerOverView_ && curveWindow_ && curveWindow_->isVisible() &&
+        probe_.Due(freezeAction_->isChecked()))
+        curveWindow_->ShowProbe(probe_.Read(angle, applied_));
 }
 
 void Inspector::ToggleCurveWindow() {

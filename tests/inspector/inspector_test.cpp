@@ -416,7 +416,8 @@ void InspectorTest::curvesShowTheAppliedFog() {
     QVERIFY(window);
     view_->SetFog({mode, 0.35f, start, end, {}});
 
-    QCOMPARE(window->chart()->title(), title);
+    // On one line or, where that would be cut, on two: the equation over its values.
+    QCOMPARE(window->chart()->title().replace(QStringLiteral("<br>"), QStringLiteral(", ")), title);
     QCOMPARE(window->vanishingText(), vanishing);
     QCOMPARE(window->cubeTableText(), "3,0\t8,0\t13,0\t18,0\t23,0\t28,0\t33,0\n" + f);
     // The current mode bold, the others thin, each in a line of its own; each runs over the
@@ -490,12 +491,16 @@ void InspectorTest::nothingWatchesTheFramesWhileTheCurveWindowIsClosed() {
     for (int i = 0; i < 4; ++i)
         view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads);
-    // Open, the probe reads once per frame while the pointer stays over the view.
+    // Open, the probe reads the frames while the pointer stays over the view: each of them
+    // with the cubes held, when every frame is one that something asked for.
     OpenCurveWindow();
     QTRY_VERIFY(I::framesWatched(form));
+    Inspector().freezeAction()->setChecked(true);
+    const int readsOpen = Inspector().probeReads();
     for (int i = 0; i < 4; ++i)
         view_->DrawFrame();
-    QCOMPARE(Inspector().probeReads(), reads + 4);
+    QCOMPARE(Inspector().probeReads(), readsOpen + 4);
+    Inspector().freezeAction()->setChecked(false);
     Inspector().curveAction()->trigger();
     QVERIFY(!I::framesWatched(form));
 }

@@ -2,9 +2,13 @@
 // The probe under the real pointer: moved by the X server over a cube face and over the
 // background of the program's own frames, it must find the distance the geometry gives, read
 // the colour the frame has, and predict that colour from the face's own colour and the fog.
+// The cubes are held still, as a learner holds them to work a pixel out: then each frame is
+// one that something asked for, and the probe reads every one.
 
 #include "inspector/fog_curve_window.h"
 #include "inspector/fog_text.h"
+#include "inspector/probe_text.h"
+#include "run_loop.h"
 #include "test_main.h"
 #include "view/face_pick.h"
 #include "view/fog_factor.h"
@@ -20,9 +24,8 @@ using I = TMainFormTestAccess;
 
 namespace {
 
-// The cubes turn by one degree a frame: the probe reads the depth of one frame and the colour
-// of the next, so the chosen pixel must show the same face in both and around it.
-constexpr int kFirstAngle = 30;
+// The angle the cubes are held at.
+constexpr int kHeldAngle = 30;
 
 struct Target {
     QPoint at; // in the view, top-left origin as the pointer goes
@@ -33,25 +36,23 @@ std::optional<view::FaceHit> Pick(int angle, QPoint at, int side) {
     return view::PickFace(angle, view::EyeRayThroughPixel(at.x(), side - 1 - at.y(), side, side));
 }
 
-// A pixel of cube `cube` (or of the background for -1) whose neighbourhood shows the same in
-// both frames the probe reads.
-std::optional<Target> FindTarget(int cube, int side) {
+// A pixel of cube `cube` (or of the background for -1) whose neighbourhood shows the same
+// face, so that rasterisation and the geometry agree on it; `skip` such pixels passed over.
+std::optional<Target> FindTarget(int cube, int side, int skip = 0) {
     for (int y = 8; y < side - 8; y += 4) {
         for (int x = 8; x < side - 8; x += 4) {
             const QPoint at(x, y);
-            const auto first = Pick(kFirstAngle + 1, at, side);
+            const auto first = Pick(kHeldAngle, at, side);
             if ((first ? first->cube : -1) != cube)
                 continue;
             bool steady = true;
-            for (int angle = kFirstAngle + 1; angle <= kFirstAngle + 2 && steady; ++angle)
-                for (int dy = -3; dy <= 3 && steady; dy += 3)
-                    for (int dx = -3; dx <= 3 && steady; dx += 3) {
-                        const auto there = Pick(angle, at + QPoint(dx, dy), side);
-                        steady =
-                            there.has_value() == first.has_value() &&
-                            (!there || (there->cube == first->cube && there->face == first->face));
-                    }
-            if (steady)
+            for (int dy = -3; dy <= 3 && steady; dy += 3)
+                for (int dx = -3; dx <= 3 && steady; dx += 3) {
+                    const auto there = Pick(kHeldAngle, at + QPoint(dx, dy), side);
+                    steady = there.has_value() == first.has_value() &&
+                             (!there || (there->cube == first->cube && there->face == first->face));
+                }
+            if (steady && skip-- == 0)
                 return Target{at, first};
         }
     }
@@ -68,6 +69,8 @@ private slots:
     void cleanupTestCase();
     void probeUnderThePointerExplainsThePixel_data();
     void probeUnderThePointerExplainsThePixel();
+    void aHeldFrameIsReadOnceThePointerAsksForIt();
+    void aStepIsReadAtTheNewAngle();
     void pointerLeavingTheViewStopsTheReadBack();
 
 private:
@@ -83,6 +86,8 @@ void ProbeTest::initTestCase() {
     Inspector().curveAction()->trigger();
     QVERIFY(Inspector().curveWindow() != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    I::angle(*view_->form) = kHeldAngle;
+    Inspector().freezeAction()->setChecked(true);
 }
 
 void ProbeTest::cleanupTestCase() {
@@ -138,10 +143,10 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     QTRY_COMPARE(QCursor::pos(), form.Screen->mapToGlobal(target->at));
     QTRY_VERIFY(I::framesWatched(form));
     inspector::FogCurveWindow* window = Inspector().curveWindow();
-    // Two frames make one sample: the depth of the first, the colour of the second.
-    I::angle(form) = kFirstAngle;
+    // Depth and colour come from one frame.
+    const int reads = Inspector().probeReads();
     view_->DrawFrame();
-    view_->DrawFrame();
+    QCOMPARE(Inspector().probeReads(), reads + 1);
     QVERIFY(window->probe().has_value());
     const view::ProbeSample sample = *window->probe();
     const probe::Rgb inFrame = probe::PixelAt(view_->lastFrame, target->at.x(), target->at.y());
@@ -160,9 +165,8 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     QVERIFY(sample.hit);
     QCOMPARE(sample.hit->cube, target->hit->cube);
     QCOMPARE(sample.hit->face, target->hit->face);
-    // The depth came from the first frame, whose geometry is known exactly.
-    const auto depthFrameHit = Pick(kFirstAngle + 1, target->at, side);
-    QVERIFY(std::abs(*sample.eyeDistance - depthFrameHit->eyeDistance) < 1e-3);
+    // Depth and colour came from the held frame, whose geometry is known exactly.
+    QVERIFY(std::abs(*sample.eyeDistance - target->hit->eyeDistance) < 1e-3);
     QCOMPARE(sample.f, view::FogFactor(fog, *sample.eyeDistance));
     for (std::size_t c = 0; c < 3; ++c) {
         const int difference = std::abs(sample.read[c] - sample.predicted[c]);
@@ -176,6 +180,54 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
                                          .arg(inspector::DistanceText(*sample.eyeDistance),
                                               inspector::FactorText(sample.f))),
         qPrintable(window->probeText()));
+    // The blend of each channel stands beside the frame's value there.
+    const QStringList rows = inspector::BlendRows(sample);
+    for (const QString& row : rows.mid(1))
+        QTRY_VERIFY2(window->probeText().contains(row), qPrintable(window->probeText()));
+    for (std::size_t c = 0; c < 3; ++c)
+        QVERIFY(rows[static_cast<qsizetype>(c + 1)].endsWith(
+            QStringLiteral("\t%1").arg(sample.read[c])));
+}
+
+// Held cubes draw a frame only when something asks for one: the pointer coming to a new pixel
+// asks, and the frame drawn for it is read, however soon after the last reading it comes.
+void ProbeTest::aHeldFrameIsReadOnceThePointerAsksForIt() {
+    TMainForm& form = *view_->form;
+    const int side = view_->Side();
+    inspector::FogCurveWindow* window = Inspector().curveWindow();
+    for (const int cube : {1, 2, 8}) {
+        const std::optional<Target> target = FindTarget(cube, side, 1);
+        QVERIFY2(target, "no steady pixel of that cube");
+        QTest::mouseMove(form.Screen, target->at);
+        // The program's own loop, which draws what is asked for in its idle turns.
+        QVERIFY(RunLoopUntil(form, [&] {
+            const std::optional<view::ProbeSample>& probe = window->probe();
+            return probe && probe->hit && probe->eyeDistance && probe->hit->cube == cube &&
+                   std::abs(*probe->eyeDistance - target->hit->eyeDistance) < 1e-3;
+        }));
+    }
+}
+
+// A step turns the held cubes a degree and draws that one frame; the reading is of it.
+void ProbeTest::aStepIsReadAtTheNewAngle() {
+    TMainForm& form = *view_->form;
+    const int side = view_->Side();
+    const std::optional<Target> target = FindTarget(2, side);
+    QVERIFY2(target, "no steady pixel of that cube");
+    QTest::mouseMove(form.Screen, target->at);
+    QTRY_VERIFY(I::framesWatched(form));
+    inspector::FogCurveWindow* window = Inspector().curveWindow();
+    for (int step = 1; step <= 3; ++step) {
+        Inspector().stepAction()->trigger();
+        const std::optional<view::FaceHit> hit = Pick(kHeldAngle + step, target->at, side);
+        QVERIFY(hit);
+        QVERIFY(RunLoopUntil(form, [&] {
+            const std::optional<view::ProbeSample>& probe = window->probe();
+            return probe && probe->hit && probe->hit->eyeDistance == hit->eyeDistance;
+        }));
+    }
+    // Back where the other cases expect the cubes.
+    I::angle(form) = kHeldAngle;
 }
 
 void ProbeTest::pointerLeavingTheViewStopsTheReadBack() {

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the probe says about the pixel under the pointer, in lines a learner can follow by
+// hand: where the pixel is, and for each channel fog's blend with its numbers, beside what
+// the frame holds there.
+
+#include "view/fog_probe.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace inspector {
+
+// "Zeiger: z = 6,7, f = 0,331, Würfel 2 links, cyan", "Zeiger: Hintergrund" or, with
+// no sample, "Zeiger: nicht über der Ansicht".
+QString ProbeWhereLine(const std::optional<view::ProbeSample>& sample);
+
+// The blend's heading and a row for red, green and blue, columns apart by tabs: the channel,
+// the equation in 0…1, its result in 0…255 and the frame's value there:
+// "G\t0,331 · 1 + 0,669 · 0 = 0,331\t84,4\t84". The background is not fogged but
+// cleared to the fog colour: "G\tC_Nebel = 0,502\t128,0\t128". Nothing with no sample.
+QStringList BlendRows(const std::optional<view::ProbeSample>& sample);
+// The first of them, the same for every sample.
+QString BlendHeading();
+
+} // namespace inspector

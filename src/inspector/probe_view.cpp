@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "inspector/probe_view.h"
+
+#include "inspector/probe_text.h"
+
+#include <QPainter>
+#include <QTextOption>
+#include <algorithm>
+#include <array>
+
+namespace inspector {
+
+namespace {
+
+// The widest each column of a blend row gets.
+const std::array<QString, 4> kWidestColumns = {
+    QStringLiteral("G"),
+    QStringLiteral("0,000 · 1 + 0,000 · 0,000 = 0,000"),
+    QStringLiteral("000,0"),
+    QStringLiteral("000"),
+};
+// Between columns.
+constexpr int kGap = 8;
+// The line for where the pointer is, the blend's heading and its three channels.
+constexpr int kLines = 5;
+
+std::array<int, 4> ColumnWidths(const QFontMetrics& metrics) {
+    const QStringList heading = BlendHeading().split(QLatin1Char('\t'));
+    std::array<int, 4> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        widths[i] = std::max(metrics.horizontalAdvance(kWidestColumns[i]),
+                             metrics.horizontalAdvance(heading.value(static_cast<qsizetype>(i)))) +
+                    kGap;
+    return widths;
+}
+
+} // namespace
+
+ProbeView::ProbeView(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setToolTip(QStringLiteral("Farben in 0…1, wie OpenGL rechnet; 0…255, wie der Farbpuffer "
+                              "sie speichert"));
+}
+
+void ProbeView::Show(const QString& where, const QStringList& rows) {
+    if (where == where_ && rows == rows_)
+        return;
+    where_ = where;
+    rows_ = rows;
+    update();
+}
+
+QString ProbeView::text() const {
+    return (QStringList{where_} + rows_).join(QLatin1Char('\n'));
+}
+
+// As wide as the blend's columns; a wider window gives the line of where the pointer is more.
+QSize ProbeView::sizeHint() const {
+    int width = 0;
+    for (const int w : ColumnWidths(fontMetrics()))
+        width += w;
+    return {width, kLines * fontMetrics().lineSpacing()};
+}
+
+QSize ProbeView::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void ProbeView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int step = fontMetrics().lineSpacing();
+    painter.drawText(QRect(0, 0, width(), step), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(where_, Qt::ElideRight, width()));
+    // Numbers right-aligned in their columns, so that their digits stand under each other.
+    const std::array<int, 4> widths = ColumnWidths(fontMetrics());
+    for (qsizetype line = 0; line < rows_.size() && line + 1 < kLines; ++line) {
+        const QStringList columns = rows_[line].split(QLatin1Char('\t'));
+        int x = 0;
+        for (std::size_t i = 0; i < widths.size() && i < static_cast<std::size_t>(columns.size());
+             ++i) {
+            const int inner = widths[i] - kGap;
+            const Qt::Alignment across = i == 0 || line == 0 ? Qt::AlignLeft : Qt::AlignRight;
+            painter.drawText(QRect(x, static_cast<int>(line + 1) * step, inner, step),
+                             across | Qt::AlignVCenter, columns[static_cast<qsizetype>(i)]);
+            x += widths[i];
+        }
+    }
+}
+
+} // namespace inspector
