@@ -372,10 +372,6 @@ QString FogCurveWindow::vanishingText() const {
     return vanishingLabel_->text();
 }
 
-std::optional<double> FogCurveWindow::probeMarkDistance() const {
-    return marker_->distance();
-}
-
 QString FogCurveWindow::probeText() const {
     return probeView_->text();
 }

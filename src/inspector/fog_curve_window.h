@@ -48,30 +48,17 @@ public:
     // Beside the curve, what became of a start or end text that is not a number; nothing for
     // an empty note.
     void ShowInputNote(const QString& note);
-    QString inputNoteText() const;
-    // The z axis to the far plane rather than only where the fog changes.
-    QCheckBox* wholeRangeBox() const { return wholeRange_; }
     // Redraws every curve and mark for `fog`.
     void ShowFog(const view::FogState& fog);
     // The probe's latest sample, or none while the pointer is not over the view; shown at once
     // or, while the last one is still fresh, a moment later.
     void ShowProbe(const std::optional<view::ProbeSample>& sample);
 
-    // How often the curves were redrawn.
-    int redraws() const { return redraws_; }
-    const std::optional<view::ProbeSample>& probe() const { return probe_; }
     QChart* chart() const { return chart_; }
-    QString vanishingText() const;
-    QString probeText() const;
-    // The probe's mark on the curve: its distance, or none.
-    std::optional<double> probeMarkDistance() const;
-    // The cube table's z row and f row, cells separated by tabs, rows by a line break.
-    QString cubeTableText() const;
 
     // The chart beside or above the table; the window's least and most useful client sizes
     // in either, measured from its own layout (fog_curve_arrangement.cpp).
     void Arrange(Arrangement arrangement);
-    Arrangement arrangement() const { return arrangement_; }
     Shape ShapeOf(Arrangement arrangement);
 
 signals:
@@ -82,6 +69,14 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    friend class FogCurveWindowTestAccess; // tests read what the window shows
+
+    QString inputNoteText() const;
+    QString vanishingText() const;
+    QString probeText() const;
+    // The cube table's z row and f row, cells separated by tabs, rows by a line break.
+    QString cubeTableText() const;
+
     void PlaceLabels();
     // The chart's title on one line, or on two where one would be cut off.
     void FitTitle();

@@ -29,7 +29,6 @@ public:
 
     QGraphicsSimpleTextItem* text() const { return text_; }
     QGraphicsLineItem* line() const { return line_; }
-    std::optional<double> distance() const { return z_; }
 
 private:
     QChart* chart_;

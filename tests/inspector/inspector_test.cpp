@@ -264,7 +264,7 @@ void InspectorTest::curveWindowOpensBesideTheWindowAndGoesAgain() {
         inspector::PlaceBeside({form.frameGeometry(), available, QMargins()}, shapes);
     QVERIFY(placed.side != inspector::Side::OverView);
     QCOMPARE(window->frameGeometry(), placed.frame);
-    QCOMPARE(window->arrangement(), placed.arrangement);
+    QCOMPARE(inspector::TestAccess(window).arrangement(), placed.arrangement);
     QVERIFY(available.contains(window->frameGeometry()));
     QVERIFY(!window->frameGeometry().intersects(form.frameGeometry()));
     // Laid out in the size it was given: nothing in it asks for more.
@@ -323,18 +323,18 @@ void InspectorTest::curvesAreRedrawnForEachApplyFogAndNothingElse() {
     inspector::FogCurveWindow* window = OpenCurveWindow();
     QVERIFY(window);
     form.rbExp2->setChecked(true);
-    int redraws = window->redraws();
+    int redraws = inspector::TestAccess(window).redraws();
 
     for (int i = 0; i < 5; ++i)
         view_->DrawFrame();
-    QCOMPARE(window->redraws(), redraws);
+    QCOMPARE(inspector::TestAccess(window).redraws(), redraws);
 
     form.rbLinear->click();
-    QCOMPARE(window->redraws(), redraws + 1);
+    QCOMPARE(inspector::TestAccess(window).redraws(), redraws + 1);
     QCOMPARE(I::fog(form).fogMode, GL_LINEAR);
     // A spinner click applies the fog twice: inside the edit's handler and after it.
     mouse_input::Click(form.udFogEnd, QPoint(form.udFogEnd->width() / 2, 3));
-    QTRY_COMPARE(window->redraws(), redraws + 3);
+    QTRY_COMPARE(inspector::TestAccess(window).redraws(), redraws + 3);
     QCOMPARE(Inspector().applied().fogEnd, I::fog(form).fogEnd);
 
     // Text that is no number sets the field without telling OpenGL: the curve keeps what
@@ -342,13 +342,13 @@ void InspectorTest::curvesAreRedrawnForEachApplyFogAndNothingElse() {
     const float applied = Inspector().applied().fogEnd;
     form.edFogEnd->setText(QStringLiteral("1.5"));
     QCOMPARE(I::fog(form).fogEnd, 1.0f);
-    QCOMPARE(window->redraws(), redraws + 3);
+    QCOMPARE(inspector::TestAccess(window).redraws(), redraws + 3);
     QCOMPARE(Inspector().applied().fogEnd, applied);
     GLfloat end = 0;
     glGetFloatv(GL_FOG_END, &end);
     QCOMPARE(end, applied);
     form.edFogEnd->setText(QStringLiteral("10"));
-    QCOMPARE(window->redraws(), redraws + 4);
+    QCOMPARE(inspector::TestAccess(window).redraws(), redraws + 4);
     form.rbExp2->setChecked(true);
 }
 
@@ -418,8 +418,9 @@ void InspectorTest::curvesShowTheAppliedFog() {
 
     // On one line or, where that would be cut, on two: the equation over its values.
     QCOMPARE(window->chart()->title().replace(QStringLiteral("<br>"), QStringLiteral(", ")), title);
-    QCOMPARE(window->vanishingText(), vanishing);
-    QCOMPARE(window->cubeTableText(), "3,0\t8,0\t13,0\t18,0\t23,0\t28,0\t33,0\n" + f);
+    QCOMPARE(inspector::TestAccess(window).vanishingText(), vanishing);
+    QCOMPARE(inspector::TestAccess(window).cubeTableText(),
+             "3,0\t8,0\t13,0\t18,0\t23,0\t28,0\t33,0\n" + f);
     // The current mode bold, the others thin, each in a line of its own; each runs over the
     // whole view depth, while the axis shows where the fog changes, or all of it on request.
     QSet<Qt::PenStyle> styles;
@@ -459,9 +460,9 @@ void InspectorTest::curvesShowTheAppliedFog() {
         return qobject_cast<QCategoryAxis*>(window->chart()->axes(Qt::Horizontal).value(0))->max();
     };
     QCOMPARE(axisEnd(), shownUpTo);
-    window->wholeRangeBox()->setChecked(true);
+    inspector::TestAccess(window).wholeRangeBox()->setChecked(true);
     QCOMPARE(axisEnd(), std::max(shownUpTo, 100.0));
-    window->wholeRangeBox()->setChecked(false);
+    inspector::TestAccess(window).wholeRangeBox()->setChecked(false);
     QCOMPARE(axisEnd(), shownUpTo);
     QScatterSeries* cubes = nullptr;
     for (QAbstractSeries* series : window->chart()->series())
@@ -517,14 +518,14 @@ void InspectorTest::aDistanceThatIsNoNumberIsExplainedBesideTheCurve() {
     // From the distances the window opens with, whatever the tests before left.
     retype(form.edFogStart, QStringLiteral("0"));
     retype(form.edFogEnd, QStringLiteral("10"));
-    QCOMPARE(window->inputNoteText(), QString());
+    QCOMPARE(inspector::TestAccess(window).inputNoteText(), QString());
 
     // "3" goes to OpenGL; "3." and "3.5" are no numbers, and OpenGL keeps the 3.
     retype(form.edFogStart, QStringLiteral("3.5"));
-    QCOMPARE(window->inputNoteText(),
+    QCOMPARE(inspector::TestAccess(window).inputNoteText(),
              QStringLiteral("Start: »3.5« ist keine Zahl – OpenGL behält 3; Dezimalkomma: 3,5"));
     retype(form.edFogEnd, QStringLiteral("x"));
-    QCOMPARE(window->inputNoteText(),
+    QCOMPARE(inspector::TestAccess(window).inputNoteText(),
              QStringLiteral("Start: »3.5« ist keine Zahl – OpenGL behält 3; Dezimalkomma: 3,5\n"
                             "Ende: »x« ist keine Zahl – OpenGL behält 10"));
     // The panel itself says nothing and keeps what it was given.
@@ -534,13 +535,13 @@ void InspectorTest::aDistanceThatIsNoNumberIsExplainedBesideTheCurve() {
     // Another control sends the fog again, the start the panel fell back to among it.
     form.tbFogDens->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form.tbFogDens, Qt::Key_Right);
-    QCOMPARE(window->inputNoteText(),
+    QCOMPARE(inspector::TestAccess(window).inputNoteText(),
              QStringLiteral("Start: »3.5« ist keine Zahl – OpenGL behält 0; Dezimalkomma: 3,5\n"
                             "Ende: »x« ist keine Zahl – OpenGL behält 1"));
 
     retype(form.edFogStart, QStringLiteral("2,5"));
     retype(form.edFogEnd, QStringLiteral("10"));
-    QCOMPARE(window->inputNoteText(), QString());
+    QCOMPARE(inspector::TestAccess(window).inputNoteText(), QString());
     QTest::keyClick(form.tbFogDens, Qt::Key_Left);
     retype(form.edFogStart, QStringLiteral("0"));
 }

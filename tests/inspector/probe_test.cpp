@@ -147,15 +147,16 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     const int reads = Inspector().probeReads();
     view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads + 1);
-    QVERIFY(window->probe().has_value());
-    const view::ProbeSample sample = *window->probe();
+    QVERIFY(inspector::TestAccess(window).probe().has_value());
+    const view::ProbeSample sample = *inspector::TestAccess(window).probe();
     const probe::Rgb inFrame = probe::PixelAt(view_->lastFrame, target->at.x(), target->at.y());
     QCOMPARE((view::Bytes{inFrame.red, inFrame.green, inFrame.blue}), sample.read);
 
     if (!target->hit) {
         QVERIFY(!sample.eyeDistance);
         QVERIFY(!sample.hit);
-        QTRY_VERIFY(window->probeText().startsWith(QStringLiteral("Zeiger: Hintergrund")));
+        QTRY_VERIFY(inspector::TestAccess(window).probeText().startsWith(
+            QStringLiteral("Zeiger: Hintergrund")));
         const probe::Rgb fogBytes = probe::ToBytes(fog.fogColor);
         QCOMPARE(sample.read, (view::Bytes{fogBytes.red, fogBytes.green, fogBytes.blue}));
         QCOMPARE(sample.predicted, sample.read);
@@ -175,15 +176,16 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
                                                  .arg(inspector::BytesText(sample.read),
                                                       inspector::BytesText(sample.predicted))));
     }
-    QTRY_VERIFY2(
-        window->probeText().contains(QStringLiteral("z = %1, f = %2")
-                                         .arg(inspector::DistanceText(*sample.eyeDistance),
-                                              inspector::FactorText(sample.f))),
-        qPrintable(window->probeText()));
+    QTRY_VERIFY2(inspector::TestAccess(window).probeText().contains(
+                     QStringLiteral("z = %1, f = %2")
+                         .arg(inspector::DistanceText(*sample.eyeDistance),
+                              inspector::FactorText(sample.f))),
+                 qPrintable(inspector::TestAccess(window).probeText()));
     // The blend of each channel stands beside the frame's value there.
     const QStringList rows = inspector::BlendRows(sample);
     for (const QString& row : rows.mid(1))
-        QTRY_VERIFY2(window->probeText().contains(row), qPrintable(window->probeText()));
+        QTRY_VERIFY2(inspector::TestAccess(window).probeText().contains(row),
+                     qPrintable(inspector::TestAccess(window).probeText()));
     for (std::size_t c = 0; c < 3; ++c)
         QVERIFY(rows[static_cast<qsizetype>(c + 1)].endsWith(
             QStringLiteral("\t%1").arg(sample.read[c])));
@@ -201,7 +203,7 @@ void ProbeTest::aHeldFrameIsReadOnceThePointerAsksForIt() {
         QTest::mouseMove(form.Screen, target->at);
         // The program's own loop, which draws what is asked for in its idle turns.
         QVERIFY(RunLoopUntil(form, [&] {
-            const std::optional<view::ProbeSample>& probe = window->probe();
+            const std::optional<view::ProbeSample>& probe = inspector::TestAccess(window).probe();
             return probe && probe->hit && probe->eyeDistance && probe->hit->cube == cube &&
                    std::abs(*probe->eyeDistance - target->hit->eyeDistance) < 1e-3;
         }));
@@ -222,7 +224,7 @@ void ProbeTest::aStepIsReadAtTheNewAngle() {
         const std::optional<view::FaceHit> hit = Pick(kHeldAngle + step, target->at, side);
         QVERIFY(hit);
         QVERIFY(RunLoopUntil(form, [&] {
-            const std::optional<view::ProbeSample>& probe = window->probe();
+            const std::optional<view::ProbeSample>& probe = inspector::TestAccess(window).probe();
             return probe && probe->hit && probe->hit->eyeDistance == hit->eyeDistance;
         }));
     }
@@ -236,9 +238,9 @@ void ProbeTest::pointerLeavingTheViewStopsTheReadBack() {
     QTRY_VERIFY(I::framesWatched(form));
     QTest::mouseMove(form.DensityBox, QPoint(100, 10));
     QTRY_VERIFY(!I::framesWatched(form));
-    QTRY_COMPARE(Inspector().curveWindow()->probeText(),
+    QTRY_COMPARE(inspector::TestAccess(Inspector().curveWindow()).probeText(),
                  QStringLiteral("Zeiger: nicht über der Ansicht"));
-    QVERIFY(!Inspector().curveWindow()->probe().has_value());
+    QVERIFY(!inspector::TestAccess(Inspector().curveWindow()).probe().has_value());
     const int reads = Inspector().probeReads();
     view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fog_curve_window_test_access.h"
 #include "inspector/beside_main_window.h"
 #include "inspector/inspector.h"
 
