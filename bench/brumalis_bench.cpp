@@ -18,6 +18,7 @@
 // With --twin the same with the "Shader-Nebel" window open, drawing the twin picture and its
 // proof, and it prints twin_fps and twin_ratio.
 
+#include "forwarding_gl_surface.h"
 #include "glx_corner.h"
 #include "glx_loop.h"
 #include "inspector/shader_fog.h"
@@ -25,7 +26,6 @@
 #include "main.h"
 #include "main_form_test_access.h"
 #include "platform/application.h"
-#include "forwarding_gl_surface.h"
 #include "process_clock.h"
 #include "round_timer.h"
 
@@ -211,13 +211,15 @@ int main(int argc, char** argv) {
         const inspector::InspectorTestAccess inspector = TMainFormTestAccess::inspector(form);
         inspector.shaderAction()->trigger();
         loops.RunTheApplication(kWarmUpSeconds);
-        if (inspector.shaderFog()->twin() == nullptr || inspector.shaderFog()->comparisons() == 0) {
+        const inspector::ShaderFogTestAccess shaderFog =
+            inspector::TestAccess(inspector.shaderFog());
+        if (shaderFog.twin() == nullptr || shaderFog.comparisons() == 0) {
             std::fprintf(stderr, "brumalis-bench: the twin picture is not drawing\n");
             return 1;
         }
         std::printf("twin window open, %d twin frames, proof at most %d/255\n",
-                    inspector.shaderFog()->twin()->frames(),
-                    inspector.shaderFog()->largestDifference());
+                    inspector::TestAccess(shaderFog.twin()).frames(),
+                    shaderFog.largestDifference());
         inspector.shaderAction()->trigger();
     }
 

@@ -43,15 +43,12 @@ public:
     // The pair as it stands in the window, as one text.
     std::string CopiedText();
 
-    // The largest difference of the last comparison, -1 before the first.
-    int largestDifference() const { return largest_; }
-    int comparisons() const { return comparisons_; }
-    TwinView* twin() const { return twin_; }
-
 signals:
     void visibilityChanged(bool visible);
 
 private:
+    friend class ShaderFogTestAccess; // tests and the benchmark read the proof and the twin
+
     void Generate(bool build);
     void Build(const ShaderPair& shaders);
     void EditSettled();

@@ -48,18 +48,6 @@ public:
     Shape ScrolledShapeOf(Arrangement arrangement);
     void Arrange(Arrangement arrangement);
 
-    QPlainTextEdit* vertexEdit() const { return vertexEdit_; }
-    QPlainTextEdit* fragmentEdit() const { return fragmentEdit_; }
-    QLabel* proofLabel() const { return proof_; }
-    QLabel* errorLabel() const { return errors_; }
-    QLabel* noteLabel() const { return note_; }
-    QLabel* failureLabel() const { return failure_; }
-    QLabel* differencePicture() const { return differencePicture_; }
-    QCheckBox* differenceToggle() const { return difference_; }
-    QRadioButton* radialButton() const { return radial_; }
-    QRadioButton* perVertexButton() const { return perVertex_; }
-    QPushButton* resetButton() const { return reset_; }
-
 signals:
     // 300 ms after the last keystroke in either shader.
     void edited();
@@ -73,6 +61,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    friend class ShaderFogWindowTestAccess; // tests work its controls and read its texts
+
     void MarkErrors(QPlainTextEdit& edit, const std::vector<ShaderError>& errors);
 
     QStackedWidget* picture_;

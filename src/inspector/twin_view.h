@@ -43,17 +43,13 @@ public:
     // Compiles and links `shaders`; from a program that links on, it draws. Where they do not,
     // the program before goes on drawing.
     BuildResult Build(const ShaderPair& shaders);
-    bool hasProgram() const { return program_ != 0; }
     void SetFog(const view::FogState& fog) { fog_ = fog; }
 
     // One frame at `angle`, shown where the window is exposed, and kept to be read where
     // `keep` says so. Leaves no context current.
     void Draw(std::int32_t angle, bool keep);
-    // The last frame kept, rows bottom up, four bytes a pixel, and its angle.
+    // The last frame kept, rows bottom up, four bytes a pixel.
     const std::vector<std::uint8_t>& keptFrame() const { return frame_; }
-    std::optional<std::int32_t> keptAngle() const { return keptAngle_; }
-    std::optional<std::int32_t> lastAngle() const { return lastAngle_; }
-    int frames() const { return frames_; }
 
 signals:
     void drawn();
@@ -62,6 +58,8 @@ protected:
     void exposeEvent(QExposeEvent* event) override;
 
 private:
+    friend class TwinViewTestAccess; // tests count its frames
+
     bool MakeCurrent();
     void DoneCurrent();
     bool SetUp();

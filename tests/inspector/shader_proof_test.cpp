@@ -45,8 +45,8 @@ void ShaderProofTest::initTestCase() {
     inspector.freezeAction()->setChecked(true);
     QTest::keyClick(view_->form.get(), Qt::Key_F3);
     QVERIFY(inspector.shaderFog()->window()->isVisible());
-    const QLabel* failure = inspector.shaderFog()->window()->failureLabel();
-    QVERIFY2(inspector.shaderFog()->twin() != nullptr,
+    const QLabel* failure = inspector::TestAccess(inspector.shaderFog()->window()).failureLabel();
+    QVERIFY2(inspector::TestAccess(inspector.shaderFog()).twin() != nullptr,
              failure != nullptr ? qPrintable(failure->text()) : "no twin");
 }
 
@@ -93,17 +93,20 @@ void ShaderProofTest::twinAgreesWithTheView() {
     inspector::ShaderFog& shaderFog = *I::inspector(form).shaderFog();
     I::angle(form) = angle;
     // The held cubes draw one frame for the change, and the twin draws it again.
-    const int before = shaderFog.comparisons();
+    const int before = inspector::TestAccess(shaderFog).comparisons();
     view_->SetFog(fog);
-    QVERIFY(RunLoopUntil(form, [&] { return shaderFog.comparisons() > before; }));
-    QCOMPARE(shaderFog.twin()->keptAngle(), std::optional<std::int32_t>(angle));
+    QVERIFY(RunLoopUntil(form,
+                         [&] { return inspector::TestAccess(shaderFog).comparisons() > before; }));
+    QCOMPARE(inspector::TestAccess(inspector::TestAccess(shaderFog).twin()).keptAngle(),
+             std::optional<std::int32_t>(angle));
     if (outlineTie)
         QEXPECT_FAIL("", "an edge-on tie on the nearest cubes' outline at 0 degrees", Continue);
-    QVERIFY2(shaderFog.largestDifference() >= 0 && shaderFog.largestDifference() <= 1,
-             qPrintable(QString::number(shaderFog.largestDifference())));
-    QCOMPARE(shaderFog.window()->proofLabel()->text(),
+    QVERIFY2(inspector::TestAccess(shaderFog).largestDifference() >= 0 &&
+                 inspector::TestAccess(shaderFog).largestDifference() <= 1,
+             qPrintable(QString::number(inspector::TestAccess(shaderFog).largestDifference())));
+    QCOMPARE(inspector::TestAccess(shaderFog.window()).proofLabel()->text(),
              QStringLiteral("Abweichung zum klassischen Nebel: höchstens %1/255")
-                 .arg(shaderFog.largestDifference()));
+                 .arg(inspector::TestAccess(shaderFog).largestDifference()));
 }
 
 BRUMALIS_TEST_MAIN(ShaderProofTest)

@@ -43,6 +43,9 @@ private slots:
 
 private:
     inspector::ShaderFog& shaderFog() { return *I::inspector(*view_->form).shaderFog(); }
+    // The proof and the twin, as tests read them.
+    inspector::ShaderFogTestAccess Proof() { return inspector::TestAccess(shaderFog()); }
+    inspector::TwinViewTestAccess Twin() { return inspector::TestAccess(Proof().twin()); }
     std::unique_ptr<TestView> view_;
 };
 
@@ -52,8 +55,8 @@ void ShaderWindowTest::init() {
     // Every test but the failure's runs where the context can be had.
     if (QTest::currentTestFunction() != QByteArray("withoutACoreContextItSaysWhy")) {
         QTest::keyClick(view_->form.get(), Qt::Key_F3);
-        QVERIFY(shaderFog().twin() != nullptr);
-        QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().twin()->frames() > 2; }));
+        QVERIFY(Proof().twin() != nullptr);
+        QVERIFY(RunLoopUntil(*view_->form, [&] { return Twin().frames() > 2; }));
     }
 }
 
@@ -98,43 +101,46 @@ void ShaderWindowTest::theCurveWindowAndItKeepOffEachOther() {
 }
 
 void ShaderWindowTest::anEditWithAnErrorIsMarkedWhileThePictureDraws() {
-    QPlainTextEdit* fragment = shaderFog().window()->fragmentEdit();
+    QPlainTextEdit* fragment = inspector::TestAccess(shaderFog().window()).fragmentEdit();
     const int line = 3;
     QTextCursor cursor(fragment->document()->findBlockByNumber(line - 1));
     fragment->setTextCursor(cursor);
     fragment->setFocus();
     QTest::keyClicks(fragment, QStringLiteral("nonsense here;"));
-    QLabel* errors = shaderFog().window()->errorLabel();
+    QLabel* errors = inspector::TestAccess(shaderFog().window()).errorLabel();
     QVERIFY(RunLoopUntil(*view_->form, [&] { return !errors->text().isEmpty(); }));
     QVERIFY2(errors->text().contains(QStringLiteral("Fragment-Shader, Zeile %1").arg(line)),
              qPrintable(errors->text()));
     const QList<QTextEdit::ExtraSelection> marks = fragment->extraSelections();
     QCOMPARE(marks.size(), qsizetype{1});
     QCOMPARE(marks.front().cursor.blockNumber(), line - 1);
-    QVERIFY(shaderFog().window()->noteLabel()->isVisibleTo(shaderFog().window()));
+    QVERIFY(
+        inspector::TestAccess(shaderFog().window()).noteLabel()->isVisibleTo(shaderFog().window()));
     // The program that linked last draws on, with the view's frames.
-    const int frames = shaderFog().twin()->frames();
-    QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().twin()->frames() > frames + 3; }));
-    QVERIFY(shaderFog().twin()->hasProgram());
-    QVERIFY(shaderFog().largestDifference() <= 1);
+    const int frames = Twin().frames();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return Twin().frames() > frames + 3; }));
+    QVERIFY(Twin().hasProgram());
+    QVERIFY(Proof().largestDifference() <= 1);
 }
 
 void ShaderWindowTest::resetBringsBackTheGeneratedText() {
     inspector::ShaderFogWindow& window = *shaderFog().window();
-    const QString generated = window.vertexEdit()->toPlainText();
-    window.vertexEdit()->setFocus();
-    window.vertexEdit()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(window.vertexEdit(), QStringLiteral("// mine"));
-    QVERIFY(RunLoopUntil(*view_->form, [&] { return window.resetButton()->isEnabled(); }));
+    const QString generated = inspector::TestAccess(window).vertexEdit()->toPlainText();
+    inspector::TestAccess(window).vertexEdit()->setFocus();
+    inspector::TestAccess(window).vertexEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(inspector::TestAccess(window).vertexEdit(), QStringLiteral("// mine"));
+    QVERIFY(RunLoopUntil(*view_->form,
+                         [&] { return inspector::TestAccess(window).resetButton()->isEnabled(); }));
     // While the learner's own text is in force, a fog change leaves it as it is.
-    const QString own = window.vertexEdit()->toPlainText();
+    const QString own = inspector::TestAccess(window).vertexEdit()->toPlainText();
     view_->SetFog({GL_LINEAR, 0.35f, 1, 20, {}});
-    QCOMPARE(window.vertexEdit()->toPlainText(), own);
-    QTest::mouseClick(window.resetButton(), Qt::LeftButton);
-    QVERIFY(!window.noteLabel()->isVisibleTo(&window));
-    QVERIFY(window.vertexEdit()->toPlainText() != own);
-    QVERIFY(window.fragmentEdit()->toPlainText().contains(QStringLiteral("GL_LINEAR")));
-    QVERIFY(generated != window.fragmentEdit()->toPlainText());
+    QCOMPARE(inspector::TestAccess(window).vertexEdit()->toPlainText(), own);
+    QTest::mouseClick(inspector::TestAccess(window).resetButton(), Qt::LeftButton);
+    QVERIFY(!inspector::TestAccess(window).noteLabel()->isVisibleTo(&window));
+    QVERIFY(inspector::TestAccess(window).vertexEdit()->toPlainText() != own);
+    QVERIFY(inspector::TestAccess(window).fragmentEdit()->toPlainText().contains(
+        QStringLiteral("GL_LINEAR")));
+    QVERIFY(generated != inspector::TestAccess(window).fragmentEdit()->toPlainText());
 }
 
 void ShaderWindowTest::theChoicesGoIntoTheText_data() {
@@ -142,10 +148,14 @@ void ShaderWindowTest::theChoicesGoIntoTheText_data() {
     QTest::addColumn<bool>("perVertex");
     QTest::addColumn<QString>("vertexHas");
     QTest::addColumn<QString>("fragmentHas");
-    QTest::newRow("eye plane, per fragment") << false << false << "abs(eye.z)" << "fogFactor(fogDistance)";
-    QTest::newRow("radial, per fragment") << true << false << "eyePosition = eye.xyz" << "length(eyePosition)";
-    QTest::newRow("eye plane, per corner") << false << true << "fog = fogFactor(abs(eye.z))" << "float f = fog;";
-    QTest::newRow("radial, per corner") << true << true << "fog = fogFactor(length(eye))" << "float f = fog;";
+    QTest::newRow("eye plane, per fragment") << false << false << "abs(eye.z)"
+                                             << "fogFactor(fogDistance)";
+    QTest::newRow("radial, per fragment") << true << false << "eyePosition = eye.xyz"
+                                          << "length(eyePosition)";
+    QTest::newRow("eye plane, per corner") << false << true << "fog = fogFactor(abs(eye.z))"
+                                           << "float f = fog;";
+    QTest::newRow("radial, per corner") << true << true << "fog = fogFactor(length(eye))"
+                                        << "float f = fog;";
 }
 
 void ShaderWindowTest::theChoicesGoIntoTheText() {
@@ -155,32 +165,32 @@ void ShaderWindowTest::theChoicesGoIntoTheText() {
     QFETCH(QString, fragmentHas);
     inspector::ShaderFogWindow& window = *shaderFog().window();
     if (radial)
-        QTest::mouseClick(window.radialButton(), Qt::LeftButton);
+        QTest::mouseClick(inspector::TestAccess(window).radialButton(), Qt::LeftButton);
     if (perVertex)
-        QTest::mouseClick(window.perVertexButton(), Qt::LeftButton);
-    QVERIFY2(window.vertexEdit()->toPlainText().contains(vertexHas),
-             qPrintable(window.vertexEdit()->toPlainText()));
-    QVERIFY2(window.fragmentEdit()->toPlainText().contains(fragmentHas),
-             qPrintable(window.fragmentEdit()->toPlainText()));
-    QVERIFY(window.errorLabel()->text().isEmpty());
-    const int compared = shaderFog().comparisons();
-    QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().comparisons() > compared; }));
+        QTest::mouseClick(inspector::TestAccess(window).perVertexButton(), Qt::LeftButton);
+    QVERIFY2(inspector::TestAccess(window).vertexEdit()->toPlainText().contains(vertexHas),
+             qPrintable(inspector::TestAccess(window).vertexEdit()->toPlainText()));
+    QVERIFY2(inspector::TestAccess(window).fragmentEdit()->toPlainText().contains(fragmentHas),
+             qPrintable(inspector::TestAccess(window).fragmentEdit()->toPlainText()));
+    QVERIFY(inspector::TestAccess(window).errorLabel()->text().isEmpty());
+    const int compared = Proof().comparisons();
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return Proof().comparisons() > compared; }));
 }
 
 void ShaderWindowTest::radialFogPartsWhereTheDifferencePictureShows() {
     inspector::ShaderFogWindow& window = *shaderFog().window();
     QTest::keyClick(view_->form.get(), Qt::Key_Pause);
-    window.differenceToggle()->click();
-    QTest::mouseClick(window.radialButton(), Qt::LeftButton);
-    QVERIFY(window.differencePicture()->isVisibleTo(&window));
+    inspector::TestAccess(window).differenceToggle()->click();
+    QTest::mouseClick(inspector::TestAccess(window).radialButton(), Qt::LeftButton);
+    QVERIFY(inspector::TestAccess(window).differencePicture()->isVisibleTo(&window));
     // The true distance is longer than |z| off the view axis: the cubes at the sides are
     // fogged more than the classic pipeline fogs them.
-    QVERIFY(RunLoopUntil(*view_->form, [&] { return shaderFog().largestDifference() > 1; }));
-    QCOMPARE(window.proofLabel()->text(),
+    QVERIFY(RunLoopUntil(*view_->form, [&] { return Proof().largestDifference() > 1; }));
+    QCOMPARE(inspector::TestAccess(window).proofLabel()->text(),
              QStringLiteral("Abweichung zum klassischen Nebel: höchstens %1/255")
-                 .arg(shaderFog().largestDifference()));
-    const QImage shown = window.differencePicture()->pixmap().toImage();
-    QCOMPARE(shown.size(), QSize(shaderFog().twin()->side(), shaderFog().twin()->side()));
+                 .arg(Proof().largestDifference()));
+    const QImage shown = inspector::TestAccess(window).differencePicture()->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(Proof().twin()->side(), Proof().twin()->side()));
     int bright = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -195,60 +205,65 @@ void ShaderWindowTest::withoutACoreContextItSaysWhy() {
     // Run as shader_window_test.no_core_context, with OpenGL held to 3.0; elsewhere the
     // picture is there and nothing is said.
     if (!qEnvironmentVariableIsSet("MESA_GL_VERSION_OVERRIDE")) {
-        QVERIFY(shaderFog().twin() != nullptr);
-        QVERIFY(window->failureLabel() == nullptr);
+        QVERIFY(Proof().twin() != nullptr);
+        QVERIFY(inspector::TestAccess(window).failureLabel() == nullptr);
         return;
     }
-    QVERIFY(shaderFog().twin() == nullptr);
-    QVERIFY(window->failureLabel() != nullptr);
-    QVERIFY2(window->failureLabel()->text().contains(QStringLiteral("OpenGL 3.3 im Kernprofil")),
-             qPrintable(window->failureLabel()->text()));
+    QVERIFY(Proof().twin() == nullptr);
+    QVERIFY(inspector::TestAccess(window).failureLabel() != nullptr);
+    QVERIFY2(inspector::TestAccess(window).failureLabel()->text().contains(
+                 QStringLiteral("OpenGL 3.3 im Kernprofil")),
+             qPrintable(inspector::TestAccess(window).failureLabel()->text()));
     // The view draws on.
     const int swaps = view_->surface.swaps;
     QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swaps + 5; }));
 }
 
 void ShaderWindowTest::drawsForTheViewsFramesOnlyWhileShown() {
-    inspector::TwinView& twin = *shaderFog().twin();
+    inspector::TwinView& twin = *Proof().twin();
     const int swaps = view_->surface.swaps;
-    const int frames = twin.frames();
+    const int frames = inspector::TestAccess(twin).frames();
     QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swaps + 60; }));
     // Turning, the view draws far faster than the screen refreshes; the twin keeps to the
     // screen and never draws more than the view.
-    QVERIFY(twin.frames() > frames);
-    QVERIFY2(twin.frames() - frames <= view_->surface.swaps - swaps,
+    QVERIFY(inspector::TestAccess(twin).frames() > frames);
+    QVERIFY2(inspector::TestAccess(twin).frames() - frames <= view_->surface.swaps - swaps,
              qPrintable(QStringLiteral("%1 twin frames for %2 of the view's")
-                            .arg(twin.frames() - frames)
+                            .arg(inspector::TestAccess(twin).frames() - frames)
                             .arg(view_->surface.swaps - swaps)));
     // Held still, the view draws one frame a step, and the twin one for it.
     QTest::keyClick(view_->form.get(), Qt::Key_Pause);
-    QVERIFY(RunLoopUntil(*view_->form, [&] { return twin.lastAngle() == I::angle(*view_->form); }));
+    QVERIFY(RunLoopUntil(*view_->form, [&] {
+        return inspector::TestAccess(twin).lastAngle() == I::angle(*view_->form);
+    }));
     for (int step = 0; step < 3; ++step) {
         const int heldSwaps = view_->surface.swaps;
         QTest::keyClick(view_->form.get(), Qt::Key_F6);
         QVERIFY(RunLoopUntil(*view_->form, [&] {
             return view_->surface.swaps > heldSwaps &&
-                   twin.lastAngle() == I::angle(*view_->form);
+                   inspector::TestAccess(twin).lastAngle() == I::angle(*view_->form);
         }));
     }
-    const int held = twin.frames();
+    const int held = inspector::TestAccess(twin).frames();
     const int heldSwaps = view_->surface.swaps;
     QTest::keyClick(view_->form.get(), Qt::Key_F6);
-    QVERIFY(RunLoopUntil(*view_->form, [&] { return twin.lastAngle() == I::angle(*view_->form); }));
+    QVERIFY(RunLoopUntil(*view_->form, [&] {
+        return inspector::TestAccess(twin).lastAngle() == I::angle(*view_->form);
+    }));
     // Nothing more is to happen, so there is no event to wait for: a few refreshes' time.
     QElapsedTimer span;
     span.start();
     RunLoopUntil(*view_->form, [&] { return span.elapsed() >= 300; });
     QCOMPARE(view_->surface.swaps - heldSwaps, 1);
-    QCOMPARE(twin.frames() - held, 1);
+    QCOMPARE(inspector::TestAccess(twin).frames() - held, 1);
 
     QTest::keyClick(view_->form.get(), Qt::Key_Pause);
     QTest::keyClick(view_->form.get(), Qt::Key_F3);
     QVERIFY(!shaderFog().window()->isVisible());
-    const int hidden = twin.frames();
+    const int hidden = inspector::TestAccess(twin).frames();
     const int swapsHidden = view_->surface.swaps;
     QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swapsHidden + 60; }));
-    QCOMPARE(twin.frames(), hidden);
+    QCOMPARE(inspector::TestAccess(twin).frames(), hidden);
     QVERIFY(!I::framesWatched(*view_->form));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fog_curve_window_test_access.h"
+#include "shader_fog_test_access.h"
 #include "inspector/beside_main_window.h"
 #include "inspector/inspector.h"
 
