@@ -128,7 +128,7 @@ std::vector<float> CubeTriangles() {
     std::vector<float> out;
     for (const view::CubeFace& face : view::kCubeFaces) {
         for (std::size_t i = 1; i + 1 < face.vertices.size(); ++i) {
-            for (const std::size_t corner : {std::size_t{0}, i, i + 1}) {
+            for (const std::size_t corner : {i, i + 1, std::size_t{0}}) {
                 const view::Vertex& v = face.vertices[corner];
                 out.insert(out.end(), {v.x, v.y, v.z, face.red, face.green, face.blue});
             }

@@ -28,7 +28,9 @@ constexpr int kCubeCount = 14;
 std::array<Matrix4, kCubeCount> CubeModelViews(std::int32_t angle);
 
 // One cube as triangles, each corner a position and its face's colour (six floats), the
-// faces split as the driver splits a polygon: a fan from the first corner.
+// faces split as the driver splits a polygon: a fan about the first corner, each triangle
+// led by the fan's next two corners and closed by the first. Which pixels an edge-on face
+// covers depends on the corner a triangle starts with, so the order is the driver's.
 std::vector<float> CubeTriangles();
 constexpr int kFloatsPerCorner = 6;
 

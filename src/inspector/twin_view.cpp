@@ -7,6 +7,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QSurfaceFormat>
+#include <algorithm>
 
 namespace inspector {
 
@@ -38,6 +39,14 @@ QString WhyNot(const QSurfaceFormat& got) {
                           : QStringLiteral(" ohne Kernprofil"));
 }
 
+// The rows of a frame of `side` x `side` pixels, four bytes each, in the opposite order.
+void TurnRows(std::vector<std::uint8_t>& frame, int side) {
+    const auto row = static_cast<std::ptrdiff_t>(side) * 4;
+    for (std::ptrdiff_t low = 0, high = side - 1; low < high; ++low, --high)
+        std::swap_ranges(frame.begin() + low * row, frame.begin() + (low + 1) * row,
+                         frame.begin() + high * row);
+}
+
 void SetFogUniforms(QOpenGLExtraFunctions& gl, unsigned program, const view::FogState& fog) {
     const auto location = [&](const char* name) {
         return gl.glGetUniformLocation(program, name);
@@ -47,6 +56,23 @@ void SetFogUniforms(QOpenGLExtraFunctions& gl, unsigned program, const view::Fog
     gl.glUniform1f(location("fogDensity"), fog.fogDensity);
     gl.glUniform1f(location("fogStart"), fog.fogStart);
     gl.glUniform1f(location("fogEnd"), fog.fogEnd);
+}
+
+// Whether the context now draws top row first, as the driver draws into a window; false where
+// it cannot (before OpenGL 4.5 without GL_ARB_clip_control).
+bool DrawUpsideDown(QOpenGLContext& context) {
+    const QSurfaceFormat got = context.format();
+    if (std::make_pair(got.majorVersion(), got.minorVersion()) < std::make_pair(4, 5) &&
+        !context.hasExtension("GL_ARB_clip_control"))
+        return false;
+    using ClipControl = void(QOPENGLF_APIENTRYP)(GLenum origin, GLenum depth);
+    const auto clipControl = reinterpret_cast<ClipControl>(context.getProcAddress("glClipControl"));
+    if (clipControl == nullptr)
+        return false;
+    constexpr GLenum kUpperLeft = 0x8CA2;         // GL_UPPER_LEFT
+    constexpr GLenum kNegativeOneToOne = 0x935E;  // GL_NEGATIVE_ONE_TO_ONE
+    clipControl(kUpperLeft, kNegativeOneToOne);
+    return true;
 }
 
 } // namespace
@@ -134,6 +160,12 @@ bool TwinView::SetUp() {
     gl_->glEnableVertexAttribArray(1);
     gl_->glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                                reinterpret_cast<const void*>(3 * sizeof(float)));
+    // The view draws into a window, whose rows the driver keeps top row first: it turns the
+    // picture upside down on its way to the pixels. Where an edge runs exactly through pixel
+    // centres, as the outline of a face seen edge-on does, which side takes the pixel then
+    // depends on the way up. This frame is drawn the same way up, so that both pictures fill
+    // the same pixels, and its rows are turned back when read and shown.
+    upsideDown_ = DrawUpsideDown(*context_);
     // The view's own fixed state: the whole frame, the depth test as it sets it.
     gl_->glViewport(0, 0, side_, side_);
     gl_->glEnable(GL_DEPTH_TEST);
@@ -219,6 +251,8 @@ void TwinView::Draw(std::int32_t angle, bool keep) {
         frame_.resize(static_cast<std::size_t>(side_) * side_ * 4);
         gl_->glPixelStorei(GL_PACK_ALIGNMENT, 4);
         gl_->glReadPixels(0, 0, side_, side_, GL_RGBA, GL_UNSIGNED_BYTE, frame_.data());
+        if (upsideDown_)
+            TurnRows(frame_, side_);
         keptAngle_ = angle;
     }
     lastAngle_ = angle;
@@ -233,7 +267,8 @@ void TwinView::Show() {
         return;
     gl_->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     gl_->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context_->defaultFramebufferObject());
-    gl_->glBlitFramebuffer(0, 0, side_, side_, 0, 0, side_, side_, GL_COLOR_BUFFER_BIT,
+    const int top = upsideDown_ ? 0 : side_;
+    gl_->glBlitFramebuffer(0, 0, side_, side_, 0, side_ - top, side_, top, GL_COLOR_BUFFER_BIT,
                            GL_NEAREST);
     context_->swapBuffers(this);
 }

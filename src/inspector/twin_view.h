@@ -73,6 +73,8 @@ private:
     unsigned framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0;
     int cornerCount_ = 0;
+    // Drawn top row first, as the view's window is.
+    bool upsideDown_ = false;
     unsigned program_ = 0;
     view::FogState fog_ = view::kDefaultFog;
     std::vector<std::uint8_t> frame_;

@@ -57,38 +57,31 @@ void ShaderProofTest::cleanupTestCase() {
 void ShaderProofTest::twinAgreesWithTheView_data() {
     QTest::addColumn<std::int32_t>("angle");
     QTest::addColumn<view::FogState>("fog");
-    // Known to part: at 0 degrees, 39 pixels on the outline of the two nearest cubes, where the
-    // far face and the top face meet, keep the far face in the view's frame and the top face
-    // in the twin's, at the same depth and with the same matrices; it shows wherever the fog
-    // leaves those cubes visible.
-    QTest::addColumn<bool>("outlineTie");
     const view::TFogColor black{}, grey{0.5f, 0.5f, 0.5f, 0}, tinted{0.8f, 0.3f, 0.1f, 0};
     struct Case {
         const char* name;
         view::FogState fog;
-        bool nearCubesShow;
     };
     const std::array<Case, 9> fogs = {{
-        {"exp density 0", Fog(GL_EXP, 0.0f, 0, 10, black), true},
-        {"exp density 0.35", Fog(GL_EXP, 0.35f, 0, 10, grey), true},
-        {"exp density 1", Fog(GL_EXP, 1.0f, 0, 10, tinted), false},
-        {"exp2 density 0", Fog(GL_EXP2, 0.0f, 0, 10, tinted), true},
-        {"exp2 density 0.35", Fog(GL_EXP2, 0.35f, 0, 10, black), false},
-        {"exp2 density 1", Fog(GL_EXP2, 1.0f, 0, 10, grey), false},
-        {"linear 0 to 10", Fog(GL_LINEAR, 0.35f, 0, 10, grey), true},
-        {"linear end before start", Fog(GL_LINEAR, 0.35f, 12, 5, tinted), true},
-        {"linear start at end", Fog(GL_LINEAR, 0.35f, 5, 5, black), true},
+        {"exp density 0", Fog(GL_EXP, 0.0f, 0, 10, black)},
+        {"exp density 0.35", Fog(GL_EXP, 0.35f, 0, 10, grey)},
+        {"exp density 1", Fog(GL_EXP, 1.0f, 0, 10, tinted)},
+        {"exp2 density 0", Fog(GL_EXP2, 0.0f, 0, 10, tinted)},
+        {"exp2 density 0.35", Fog(GL_EXP2, 0.35f, 0, 10, black)},
+        {"exp2 density 1", Fog(GL_EXP2, 1.0f, 0, 10, grey)},
+        {"linear 0 to 10", Fog(GL_LINEAR, 0.35f, 0, 10, grey)},
+        {"linear end before start", Fog(GL_LINEAR, 0.35f, 12, 5, tinted)},
+        {"linear start at end", Fog(GL_LINEAR, 0.35f, 5, 5, black)},
     }};
     for (const std::int32_t angle : {0, 37, 90, 271})
         for (const Case& c : fogs)
             QTest::addRow("%s at %d degrees", c.name, angle)
-                << angle << c.fog << (angle == 0 && c.nearCubesShow);
+                << angle << c.fog;
 }
 
 void ShaderProofTest::twinAgreesWithTheView() {
     QFETCH(std::int32_t, angle);
     QFETCH(view::FogState, fog);
-    QFETCH(bool, outlineTie);
     TMainForm& form = *view_->form;
     inspector::ShaderFog& shaderFog = *I::inspector(form).shaderFog();
     I::angle(form) = angle;
@@ -99,8 +92,6 @@ void ShaderProofTest::twinAgreesWithTheView() {
                          [&] { return inspector::TestAccess(shaderFog).comparisons() > before; }));
     QCOMPARE(inspector::TestAccess(inspector::TestAccess(shaderFog).twin()).keptAngle(),
              std::optional<std::int32_t>(angle));
-    if (outlineTie)
-        QEXPECT_FAIL("", "an edge-on tie on the nearest cubes' outline at 0 degrees", Continue);
     QVERIFY2(inspector::TestAccess(shaderFog).largestDifference() >= 0 &&
                  inspector::TestAccess(shaderFog).largestDifference() <= 1,
              qPrintable(QString::number(inspector::TestAccess(shaderFog).largestDifference())));
