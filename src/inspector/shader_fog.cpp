@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace inspector {
 
@@ -79,6 +80,7 @@ ShaderFogWindow* ShaderFog::window() {
             comparisonTimer_->stop();
             paceTimer_->stop();
             pendingAngle_.reset();
+            angleAfterKept_.reset();
             keptAngle_.reset();
         }
         emit visibilityChanged(shown);
@@ -142,9 +144,13 @@ void ShaderFog::Reset() {
 void ShaderFog::FrameFinished(std::int32_t angle) {
     if (!twin_ || !visible())
         return;
-    // A frame kept for the proof is drawn again before any newer one.
-    if (!keptAngle_) {
+    // A frame kept for the proof is drawn again before any newer one; the newest that came
+    // meanwhile follows it, or held cubes would keep the twin at the older angle.
+    if (keptAngle_) {
+        angleAfterKept_ = angle;
+    } else {
         pendingAngle_ = angle;
+        angleAfterKept_.reset();
         if (comparisonDue_ && DeviceSide(*view_) == twin_->side()) {
             const int side = twin_->side();
             keptFrame_.resize(static_cast<std::size_t>(side) * side * 4);
@@ -155,6 +161,10 @@ void ShaderFog::FrameFinished(std::int32_t angle) {
             comparisonDue_ = false;
         }
     }
+    ScheduleDraw();
+}
+
+void ShaderFog::ScheduleDraw() {
     if (paceTimer_->isActive())
         return;
     // No faster than the screen shows frames: the rest of a refresh after the last one.
@@ -176,6 +186,13 @@ void ShaderFog::DrawTwin() {
     sinceDraw_.restart();
     if (compare)
         Compare();
+    if (angleAfterKept_ && !keptAngle_) {
+        pendingAngle_ = std::exchange(angleAfterKept_, std::nullopt);
+        if (*pendingAngle_ != angle)
+            ScheduleDraw();
+        else
+            pendingAngle_.reset();
+    }
 }
 
 void ShaderFog::Compare() {
@@ -185,8 +202,8 @@ void ShaderFog::Compare() {
     keptAngle_.reset();
     largest_ = difference.largest;
     ++comparisons_;
-    window_->ShowProof(largest_, window_->differenceShown() ? DifferencePicture(difference, side)
-                                                            : QImage());
+    window_->ShowProof(largest_,
+                       window_->differenceShown() ? DifferencePicture(difference, side) : QImage());
 }
 
 std::string ShaderFog::CopiedText() {

@@ -53,6 +53,8 @@ private:
     void Build(const ShaderPair& shaders);
     void EditSettled();
     void Reset();
+    // Draws the pending frame once the screen's refresh since the last one is over.
+    void ScheduleDraw();
     void DrawTwin();
     void Compare();
 
@@ -66,6 +68,8 @@ private:
 
     // Pacing: the angle of the view's newest frame not yet drawn again.
     std::optional<std::int32_t> pendingAngle_;
+    // A frame of the view that came while a kept one still waited to be drawn again.
+    std::optional<std::int32_t> angleAfterKept_;
     QTimer* paceTimer_;
     QElapsedTimer sinceDraw_;
     // Proof: the view's frame kept for comparison, and when the next is due.

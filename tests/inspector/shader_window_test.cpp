@@ -40,6 +40,7 @@ private slots:
     void radialFogPartsWhereTheDifferencePictureShows();
     void withoutACoreContextItSaysWhy();
     void drawsForTheViewsFramesOnlyWhileShown();
+    void aFrameThatComesWhileOneIsKeptIsDrawnAfterIt();
 
 private:
     inspector::ShaderFog& shaderFog() { return *I::inspector(*view_->form).shaderFog(); }
@@ -265,6 +266,27 @@ void ShaderWindowTest::drawsForTheViewsFramesOnlyWhileShown() {
     QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swapsHidden + 60; }));
     QCOMPARE(inspector::TestAccess(twin).frames(), hidden);
     QVERIFY(!I::framesWatched(*view_->form));
+}
+
+void ShaderWindowTest::aFrameThatComesWhileOneIsKeptIsDrawnAfterIt() {
+    TMainForm& form = *view_->form;
+    QTest::keyClick(&form, Qt::Key_Pause);
+    QVERIFY(RunLoopUntil(form, [&] { return Twin().lastAngle() == I::angle(form); }));
+    // Held cubes draw nothing of their own; the next frame is to be kept for the proof once
+    // its timer says so.
+    QVERIFY(RunLoopUntil(form, [&] { return Proof().comparisonDue(); }));
+    // Two frames before the twin's next turn: the first kept, the second at a new angle.
+    const std::int32_t kept = I::angle(form);
+    const int compared = Proof().comparisons();
+    I::DrawScene(form);
+    I::angle(form) = kept + 7;
+    I::DrawScene(form);
+    QVERIFY2(
+        RunLoopUntil(form, [&] { return Twin().lastAngle() == kept + 7; }),
+        qPrintable(QStringLiteral("the twin stayed at %1").arg(Twin().lastAngle().value_or(-1))));
+    // The kept one was drawn again first, and compared.
+    QCOMPARE(Twin().keptAngle(), std::optional<std::int32_t>(kept));
+    QCOMPARE(Proof().comparisons(), compared + 1);
 }
 
 BRUMALIS_TEST_MAIN(ShaderWindowTest)

@@ -43,6 +43,8 @@ public:
     // The largest difference of the last comparison, -1 before the first.
     int largestDifference() const { return fog_.largest_; }
     int comparisons() const { return fog_.comparisons_; }
+    // Whether the next frame of the view is to be kept and compared.
+    bool comparisonDue() const { return fog_.comparisonDue_; }
     // Null where no core-profile context could be had, or before the window was first needed.
     TwinView* twin() const { return fog_.twin_; }
 
