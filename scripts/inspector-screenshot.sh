@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes docs/inspector.png from a real run: the main window with linear fog and, beside it,
-# the fog curve window, with the pointer resting on a cube so that the probe explains it.
+# Makes a picture of an inspector window beside the main window from a real run:
+#   scripts/inspector-screenshot.sh          docs/inspector.png: linear fog and the fog curve
+#                                            window, the pointer resting on a cube so that the
+#                                            probe explains it
+#   scripts/inspector-screenshot.sh shader   docs/shader.png: the default fog and the
+#                                            Shader-Nebel window with its twin, proof and shaders
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
 source scripts/calling-user.sh
 ensure_packages "${BRUMALIS_BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
 continue_as_calling_user ./scripts/inspector-screenshot.sh "$@"
+tool=${1:-curve}
+case "$tool" in
+  curve) picture=docs/inspector.png screen=1600x900 ;;
+  # The shader window beside the main window needs a wide screen to show without scrolling.
+  shader) picture=docs/shader.png screen=1920x1080 ;;
+  *) echo "usage: $0 [curve|shader]" >&2; exit 2 ;;
+esac
 configure_and_build build-run -DBUILD_TESTING=OFF
 
 # A display number nobody uses yet.
@@ -16,7 +27,7 @@ while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
   number=$((number + 1))
 done
 display=":$number"
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp &
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp &
 xvfb_pid=$!
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 export DISPLAY="$display"
@@ -29,15 +40,21 @@ program_pid=$!
 
 window=$(xdotool search --sync --name '^Brumalis by ')
 sleep 1
-# GL_LINEAR's radio button, in the window's client coordinates.
-xdotool mousemove --window "$window" 520 88 click 1
-sleep 0.5
-xdotool key F2
-curve=$(xdotool search --sync --name '^Nebelkurve$')
-sleep 1
-# The second cube of the left row, 8 units away: its centre is at (110, 220) in the view.
-xdotool mousemove --window "$window" 118 228
-sleep 1.5
+if [ "$tool" = curve ]; then
+  # GL_LINEAR's radio button, in the window's client coordinates.
+  xdotool mousemove --window "$window" 520 88 click 1
+  sleep 0.5
+  xdotool key F2
+  curve=$(xdotool search --sync --name '^Nebelkurve$')
+  sleep 1
+  # The second cube of the left row, 8 units away: its centre is at (110, 220) in the view.
+  xdotool mousemove --window "$window" 118 228
+  sleep 1.5
+else
+  xdotool key F3
+  curve=$(xdotool search --sync --name '^Shader-Nebel$')
+  sleep 2
+fi
 # Both windows with their frames: the smallest part of the screen that holds them.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X top=$Y right=$((X + WIDTH)) bottom=$((Y + HEIGHT))
@@ -46,9 +63,9 @@ left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
 right=$((X + WIDTH > right ? X + WIDTH : right)) bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
 # Room for the frames that the window manager draws around the client areas.
 left=$((left - 8)) top=$((top - 40)) right=$((right + 8)) bottom=$((bottom + 8))
-import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage docs/inspector.png
+import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$picture"
 # Closed as a user closes it, so it ends on its own before the display goes away.
 xdotool windowactivate --sync "$window" key alt+F4
 wait "$program_pid"
 kill "$xvfb_pid"
-echo "wrote docs/inspector.png"
+echo "wrote $picture"
