@@ -5,6 +5,7 @@
 
 #include "display_input.h"
 #include "display_server.h"
+#include "window_property.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -128,22 +129,9 @@ private:
         return values.size() == 1 ? static_cast<qint64>(values[0]) : -1;
     }
 
-    // Up to `most` values of a CARDINAL property; Xlib hands 32-bit ones over as longs.
+    // Up to `most` values of a CARDINAL property.
     QList<unsigned long> cardinals(Window window, const char* name, long most) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        QList<unsigned long> values;
-        if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, most, False,
-                               XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
-            data != nullptr && format == 32) {
-            const auto* longs = reinterpret_cast<const unsigned long*>(data);
-            values = QList<unsigned long>(longs, longs + items);
-        }
-        if (data != nullptr)
-            XFree(data);
-        return values;
+        return WindowProperty32(display_, window, name, most, XA_CARDINAL);
     }
 
     Display* display_;

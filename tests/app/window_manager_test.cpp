@@ -5,6 +5,7 @@
 // no frame counts and nothing else moves a window.
 
 #include "display_input.h"
+#include "window_property.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -118,20 +119,7 @@ public:
 
 private:
     QList<unsigned long> property(Window window, const char* name) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        QList<unsigned long> values;
-        if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, 4096, False,
-                               AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
-            data != nullptr && format == 32) {
-            const auto* longs = reinterpret_cast<const unsigned long*>(data);
-            values = QList<unsigned long>(longs, longs + items);
-        }
-        if (data != nullptr)
-            XFree(data);
-        return values;
+        return WindowProperty32(display_, window, name, 4096, AnyPropertyType);
     }
 
     Display* display_;
