@@ -10,8 +10,8 @@ QList<unsigned long> WindowProperty32(Display* display, unsigned long window, co
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     QList<unsigned long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False,
-                           type, &actualType, &format, &items, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False, type,
+                           &actualType, &format, &items, &after, &data) == Success &&
         data != nullptr && format == 32) {
         const auto* longs = reinterpret_cast<const unsigned long*>(data);
         values = QList<unsigned long>(longs, longs + items);
