@@ -3,6 +3,7 @@
 // program of their own, compiled, run on the same display, must fog the same quad exactly as
 // the program's view does.
 
+#include "c_program.h"
 #include "test_main.h"
 #include "view/fog_commands.h"
 #include "view_probe.h"
@@ -93,30 +94,17 @@ void FogCommandsProgramTest::copiedCommandsFogALearnersQuadAsTheViewDoes() {
     QCOMPARE(commands, QString::fromStdString(view::FogCommands(fog)));
 
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-    const QString sourcePath = folder_.filePath(name + ".c");
-    const QString programPath = folder_.filePath(name);
-    QFile source(sourcePath);
-    QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Text));
-    source.write(QString(template_).replace(QStringLiteral("@FOG_COMMANDS@"), commands).toUtf8());
-    source.close();
-
-    // The compiler and the learner's program are not ours: whatever a sanitizer run preloads
-    // into our programs stays out of them.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LD_PRELOAD"));
-
     // Compiled as C, with warnings an error: what is pasted must be clean C.
-    QProcess compiler;
-    compiler.setProcessEnvironment(environment);
-    compiler.start(QStringLiteral(BRUMALIS_C_COMPILER),
-                   {"-x", "c", "-std=c99", "-Wall", "-Werror", sourcePath, "-o", programPath,
-                    "-lGLU", "-lGL", "-lX11", "-lm"});
-    QVERIFY(compiler.waitForFinished(60000));
-    QVERIFY2(compiler.exitCode() == 0, compiler.readAllStandardError().constData());
+    QString error;
+    const QString programPath = BuildCProgram(
+        QStringLiteral(BRUMALIS_C_COMPILER), folder_.path(), name,
+        QString(template_).replace(QStringLiteral("@FOG_COMMANDS@"), commands),
+        {"-x", "c", "-std=c99", "-Wall", "-Werror"}, {"-lGLU", "-lGL", "-lX11", "-lm"}, error);
+    QVERIFY2(!programPath.isEmpty(), qPrintable(error));
 
     const view::TFogColor quad = view::FogColorOf(quadColour);
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(EnvironmentWithoutPreloads());
     program.start(programPath,
                   {QString::number(distance), QString::number(quad.red, 'g', 9),
                    QString::number(quad.green, 'g', 9), QString::number(quad.blue, 'g', 9)});

@@ -4,13 +4,13 @@
 // at that angle and in that fog. Its window is read from the X server, as anyone would see
 // it, so the program needs nothing that only a test would ask of it.
 
+#include "c_program.h"
 #include "display_server.h"
 #include "test_main.h"
 #include "test_view.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -127,29 +127,16 @@ void FogProgramWindowTest::copiedProgramShowsTheViewsLastFrame() {
     QVERIFY(!text.isEmpty());
 
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-    const QString sourcePath = folder_.filePath(name + ".c");
-    const QString programPath = folder_.filePath(name);
-    QFile source(sourcePath);
-    QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Text));
-    source.write(text.toUtf8());
-    source.close();
-
-    // The compiler and the learner's program are not ours: whatever a sanitizer run preloads
-    // into our programs stays out of them.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LD_PRELOAD"));
-
     // Built as the program's first comment says, with warnings an error: it must be clean C.
-    QProcess compiler;
-    compiler.setProcessEnvironment(environment);
-    compiler.start(QStringLiteral(BRUMALIS_C_COMPILER),
-                   {"-x", "c", "-std=c99", "-Wall", "-Wextra", "-Wpedantic", "-Werror", sourcePath,
-                    "-o", programPath, "-lglut", "-lGLU", "-lGL"});
-    QVERIFY(compiler.waitForFinished(60000));
-    QVERIFY2(compiler.exitCode() == 0, compiler.readAllStandardError().constData());
+    QString error;
+    const QString programPath =
+        BuildCProgram(QStringLiteral(BRUMALIS_C_COMPILER), folder_.path(), name, text,
+                      {"-x", "c", "-std=c99", "-Wall", "-Wextra", "-Wpedantic", "-Werror"},
+                      {"-lglut", "-lGLU", "-lGL"}, error);
+    QVERIFY2(!programPath.isEmpty(), qPrintable(error));
 
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(EnvironmentWithoutPreloads());
     program.start(programPath, QStringList());
     QVERIFY(program.waitForStarted());
     const auto stop = qScopeGuard([&program] {
