@@ -75,10 +75,7 @@ void FullDiskSaveTest::cleanupTestCase() {
 }
 
 bool FullDiskSaveTest::OpenCurveWindow() {
-    if (!Inspector().curveWindow() || !Inspector().curveWindow()->isVisible())
-        Inspector().ToggleCurveWindow();
-    return QTest::qWaitForWindowExposed(Inspector().curveWindow()) &&
-           Inspector().saveCurveAction()->isEnabled();
+    return view_->ShowCurveWindow() && Inspector().saveCurveAction()->isEnabled();
 }
 
 void FullDiskSaveTest::writeCutShortLeavesOnlyWhatWasThere_data() {

@@ -12,10 +12,10 @@
 #include "view_probe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -197,9 +197,7 @@ void PictureSaveTest::curveSavedAsTheChosenKind_data() {
 void PictureSaveTest::curveSavedAsTheChosenKind() {
     QFETCH(QString, name);
     QFETCH(QString, saved);
-    if (!Inspector().curveWindow() || !Inspector().curveWindow()->isVisible())
-        Inspector().ToggleCurveWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    QVERIFY(view_->ShowCurveWindow());
     const QChart& chart = *Inspector().curveWindow()->chart();
     const QSize size = chart.size().toSize();
 
@@ -236,9 +234,7 @@ void PictureSaveTest::curveSavedAsTheChosenKind() {
 }
 
 void PictureSaveTest::curveCanBeSavedOnlyWhileItShows() {
-    if (!Inspector().curveWindow() || !Inspector().curveWindow()->isVisible())
-        Inspector().ToggleCurveWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    QVERIFY(view_->ShowCurveWindow());
     QVERIFY(Inspector().saveCurveAction()->isEnabled());
     Inspector().ToggleCurveWindow();
     QVERIFY(!Inspector().curveWindow()->isVisible());
@@ -246,9 +242,7 @@ void PictureSaveTest::curveCanBeSavedOnlyWhileItShows() {
 }
 
 void PictureSaveTest::rightClickIntoTheCurveOffersItsSave() {
-    if (!Inspector().curveWindow() || !Inspector().curveWindow()->isVisible())
-        Inspector().ToggleCurveWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    QVERIFY(view_->ShowCurveWindow());
     auto* chartView = Inspector().curveWindow()->findChild<QChartView*>();
     QVERIFY(chartView);
     // The menu runs its own loop; it is read and closed from inside that.

@@ -67,3 +67,10 @@ void TestView::SetFog(const view::FogState& fog) {
     TMainFormTestAccess::fog(*form) = fog;
     TMainFormTestAccess::ApplyFog(*form);
 }
+
+bool TestView::ShowCurveWindow() {
+    const inspector::InspectorTestAccess inspector = TMainFormTestAccess::inspector(*form);
+    if (!inspector.curveWindow() || !inspector.curveWindow()->isVisible())
+        inspector.ToggleCurveWindow();
+    return QTest::qWaitForWindowExposed(inspector.curveWindow());
+}

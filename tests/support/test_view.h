@@ -33,6 +33,9 @@ public:
     QColor PixelOfNextFrame(QPoint at);
     // Sets the fog through the program, as a control would.
     void SetFog(const view::FogState& fog);
+    // Shows the fog curve window unless it shows already, and waits until it is on screen;
+    // false if it never was.
+    [[nodiscard]] bool ShowCurveWindow();
 
     RecordingSurface surface;
     std::unique_ptr<TMainForm> form;
