@@ -6,11 +6,16 @@
 
 namespace inspector {
 
-QImage ReadFrame(int side) {
-    QImage image(side, side, QImage::Format_RGBA8888);
+void ReadFrameRows(int side, std::uint8_t* rgba) {
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+QImage ReadFrame(int side) {
+    // Four bytes a pixel: its rows are packed as OpenGL packs them.
+    QImage image(side, side, QImage::Format_RGBA8888);
+    ReadFrameRows(side, image.bits());
     // OpenGL's rows run bottom up; its alpha is whatever the clear left and is not picture.
     return image.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
 }

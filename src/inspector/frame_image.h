@@ -7,11 +7,15 @@
 #include "view/fog_probe.h"
 
 #include <QImage>
+#include <cstdint>
 
 namespace inspector {
 
 // The whole side x side frame, top row first, opaque.
 QImage ReadFrame(int side);
+// The same as OpenGL holds it, rows bottom up, four bytes (RGBA) a pixel, into `rgba`, which
+// has room for side x side of them.
+void ReadFrameRows(int side, std::uint8_t* rgba);
 // One pixel's colour, (x, y) counted from the bottom-left as OpenGL counts.
 view::Bytes ReadPixel(int x, int y);
 // One pixel's depth-buffer value, 0 at the near plane to 1 at the far plane.

@@ -2,10 +2,10 @@
 #include "inspector/shader_fog.h"
 
 #include "inspector/frame_difference.h"
+#include "inspector/frame_image.h"
 #include "inspector/shader_fog_window.h"
 #include "inspector/twin_view.h"
 
-#include <GL/gl.h>
 #include <QImage>
 #include <QScreen>
 #include <QTimer>
@@ -154,9 +154,7 @@ void ShaderFog::FrameFinished(std::int32_t angle) {
         if (comparisonDue_ && DeviceSide(*view_) == twin_->side()) {
             const int side = twin_->side();
             keptFrame_.resize(static_cast<std::size_t>(side) * side * 4);
-            glReadBuffer(GL_BACK);
-            glPixelStorei(GL_PACK_ALIGNMENT, 4);
-            glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, keptFrame_.data());
+            ReadFrameRows(side, keptFrame_.data());
             keptAngle_ = angle;
             comparisonDue_ = false;
         }
