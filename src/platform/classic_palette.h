@@ -21,8 +21,9 @@ bool AsksForHighContrast(const QPalette& desktop);
 // classic platform's system colours follow a high-contrast theme, and the classic one otherwise.
 QPalette ProgramPalette(const QPalette& desktop);
 
-// Under a high-contrast scheme (the application's HighContrast), the labels below `root` that set a fixed text colour take the
-// scheme's text colour instead, so that no caption is drawn in navy on a black face.
+// Under a high-contrast scheme (the application's HighContrast), the labels below `root` that set a
+// fixed text colour take the scheme's text colour instead, so that no caption is drawn in navy on a
+// black face.
 void FollowHighContrast(QWidget& root);
 
 } // namespace platform

@@ -47,8 +47,7 @@ bool Expected() {
 }
 
 QString Face() {
-    return Expected() ? ExpectedFace()
-                      : platform::ClassicPalette().color(QPalette::Window).name();
+    return Expected() ? ExpectedFace() : platform::ClassicPalette().color(QPalette::Window).name();
 }
 
 QString Ink() {
@@ -92,8 +91,8 @@ void HighContrastTest::tellsHighContrastFromOrdinarySchemes_data() {
     QTest::addColumn<QPalette>("desktop");
     QTest::addColumn<bool>("highContrast");
     const QColor black(0, 0, 0), white(255, 255, 255);
-    QTest::newRow("Qt's light default: mid-blue selection") << PaletteOf(
-        {"#efefef", black, white, black, "#efefef", black, "#308cc6", white}) << false;
+    QTest::newRow("Qt's light default: mid-blue selection")
+        << PaletteOf({"#efefef", black, white, black, "#efefef", black, "#308cc6", white}) << false;
     QTest::newRow("Adwaita dark") << PaletteOf({"#323232", "#f0f0f0", "#242424", "#f0f0f0",
                                                 "#323232", "#f0f0f0", "#308cc6", "#f0f0f0"})
                                   << false;
