@@ -12,11 +12,11 @@ BRUMALIS_BUILD_PACKAGES=(
   fonts-liberation fonts-dejavu-core
 )
 # What the test suite and the benchmark add: GoogleTest, XTest input, a virtual X display with
-# Mesa's software renderer, a headless Wayland compositor, and Qt's GTK platform theme for a
-# dark desktop (GTK's own Adwaita in its dark variant), a window manager for the curve window,
-# and GLUT to build the program the inspector copies.
+# Mesa's software renderer, a headless Wayland compositor, Qt's GTK platform theme for a dark
+# desktop (GTK's own Adwaita in its dark variant), qt6ct for high-contrast desktops, a window
+# manager for the curve window, and GLUT to build the program the inspector copies.
 BRUMALIS_TEST_PACKAGES=(
-  googletest libgtest-dev libxtst-dev xvfb xauth x11-utils locales weston qt6-gtk-platformtheme
+  googletest libgtest-dev libxtst-dev xvfb xauth x11-utils locales weston qt6-gtk-platformtheme qt6ct
   openbox freeglut3-dev
 )
 
@@ -47,6 +47,7 @@ declare -A BRUMALIS_PACKAGE_CONTENTS=(
   [locales]="locale data, for the German decimal comma tests"
   [weston]="Weston, the Wayland compositor of the Wayland test"
   [qt6-gtk-platformtheme]="Qt 6's GTK platform theme, for the dark desktop test"
+  [qt6ct]="qt6ct, Qt's colour scheme tool, for the high-contrast desktop test"
   [freeglut3-dev]="GLUT headers and library, to build the C program the inspector copies"
   [xdotool]="xdotool, for scripted clicks and keys"
   [imagemagick]="ImageMagick's import, to take the screenshot"

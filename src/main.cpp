@@ -3,6 +3,7 @@
 
 #include "inspector/inspector.h"
 #include "platform/application.h"
+#include "platform/classic_palette.h"
 #include "platform/screen_placement.h"
 #include "text/decimal_text.h"
 
@@ -15,6 +16,7 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
                      QWidget* parent)
     : QWidget(parent), surface_(surface), fogEntryPoints_(fogEntryPoints) {
     setupUi(this);
+    platform::FollowHighContrast(*this);
     udFogStart->setArrowNames(QStringLiteral("Start erhöhen"), QStringLiteral("Start verringern"));
     udFogEnd->setArrowNames(QStringLiteral("Ende erhöhen"), QStringLiteral("Ende verringern"));
     // The idle component is not a widget, so the layout cannot hold it.

@@ -70,7 +70,9 @@ Application::Application(int& /*argc*/, char** argv)
     setStyle(CreateProgramStyle());
     // Light whatever the desktop's scheme and whichever style the user chose: the form's
     // fixed colours would not read on a dark one. Every window, boxes and chooser included.
-    setPalette(ClassicPalette());
+    // A high-contrast scheme is the exception: its colours are what the user needs to read.
+    highContrast_ = AsksForHighContrast(palette());
+    setPalette(ProgramPalette(palette()));
     // The toolkit's own texts (the colour chooser, the edits' menus) in the system's
     // language; the program's own texts are German and translate to nothing.
     auto* toolkitTexts = new QTranslator(this);

@@ -41,6 +41,10 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Whether the desktop asked for a high-contrast scheme at start, which the program then
+    // wears instead of the classic palette.
+    bool HighContrast() const { return highContrast_; }
+
 private:
     friend class ApplicationEvents;
     void AddEvents(ApplicationEvents* events);
@@ -61,6 +65,7 @@ private:
     TerminationSignals* terminationSignals_ = nullptr;
     bool showing_ = false;
     bool closeRequested_ = false;
+    bool highContrast_ = false;
 };
 
 // The running application, or null before it exists.

@@ -3,11 +3,27 @@
 
 #include <QPalette>
 
+class QWidget;
+
 namespace platform {
 
 // The classic light palette of Qt's Windows style, with every colour of every group set, so
 // that no colour of the desktop's scheme shows through, dark or light, now or after a change.
 // The form's fixed colours (the navy command captions above all) were chosen for it.
 QPalette ClassicPalette();
+
+// Whether the desktop's palette is a high-contrast scheme: every text on its own ground (window,
+// field, button, selection) at a contrast ratio of at least 7:1, the enhanced level of the web
+// accessibility guidelines. Ordinary schemes, light or dark, select with a mid-tone that fails it.
+bool AsksForHighContrast(const QPalette& desktop);
+
+// The palette the program wears: the desktop's own where it asks for high contrast, as the
+// classic platform's system colours follow a high-contrast theme, and the classic one otherwise.
+QPalette ProgramPalette(const QPalette& desktop);
+
+// Under a high-contrast scheme (the application's HighContrast), the labels below `root` that set a
+// fixed text colour take the scheme's text colour instead, so that no caption is drawn in navy on a
+// black face.
+void FollowHighContrast(QWidget& root);
 
 } // namespace platform
