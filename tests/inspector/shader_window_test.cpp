@@ -155,7 +155,7 @@ void ShaderWindowTest::theChoicesGoIntoTheText_data() {
                                           << "length(eyePosition)";
     QTest::newRow("eye plane, per corner") << false << true << "fog = fogFactor(abs(eye.z))"
                                            << "float f = fog;";
-    QTest::newRow("radial, per corner") << true << true << "fog = fogFactor(length(eye))"
+    QTest::newRow("radial, per corner") << true << true << "fog = fogFactor(length(eye.xyz))"
                                         << "float f = fog;";
 }
 
