@@ -123,8 +123,8 @@ std::string VertexShader(const view::FogState& fog, ShaderChoices choices) {
         out << "\n" << FogFunction(fog);
     out << "\nvoid main() {\n"
            "    vec4 eye = modelView * vec4(position, 1.0);\n"
-           "    // On the screen: the two matrices combined first, then the corner, the order the\n"
-           "    // fixed-function pipeline uses, so that both pictures agree to the bit. The\n"
+           "    // On the screen: the two matrices combined first, then the corner, the order\n"
+           "    // Mesa's fixed-function pipeline uses, so that both pictures agree to the bit. The\n"
            "    // product is built column by column: written as (projection * modelView) * p,\n"
            "    // a compiler may regroup it as projection * (modelView * p), which rounds\n"
            "    // differently and moves the outline of a face seen edge-on by a pixel.\n"
