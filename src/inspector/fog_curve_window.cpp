@@ -336,10 +336,10 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
             marker->setVisible(false);
     ShowCubesInLegend();
 
-    // What the picture shows, for whoever cannot see it.
+    // What the picture shows, for whoever cannot see it: the title as one line of plain text,
+    // not as the chart breaks it where it is narrow.
     for (QWidget* picture : {static_cast<QWidget*>(chartView_), chartView_->viewport()})
-        picture->setAccessibleDescription(chart_->title() + QStringLiteral(". ") +
-                                          vanishingLabel_->text());
+        picture->setAccessibleDescription(title_ + QStringLiteral(". ") + vanishingLabel_->text());
     PlaceLabels();
     ++redraws_;
 }

@@ -53,11 +53,13 @@ std::string FogFunction(const view::FogState& fog) {
     case GL_LINEAR:
         out << "//   f = (end - z) / (end - start)\n"
                "// The fog grows evenly from start to end. Where start = end the division has no\n"
-               "// value; OpenGL's driver here then takes f = z - end, and so does this shader.\n"
+               "// value and OpenGL leaves f undefined; Mesa takes f = z - end, and so does this\n"
+               "// shader.\n"
                "float fogFactor(float z) {\n"
                "    float f = fogStart == fogEnd ? z - fogEnd\n"
                "                                 : (fogEnd - z) / (fogEnd - fogStart);\n"
-               "    // An infinite start or end leaves no number at all: that is all fog.\n"
+               "    // An infinite start or end leaves no number at all; Mesa takes that as all\n"
+               "    // fog, and so does this shader.\n"
                "    if (isnan(f))\n"
                "        return 0.0;\n"
                "    return clamp(f, 0.0, 1.0);\n"
@@ -88,19 +90,15 @@ std::string FogFunction(const view::FogState& fog) {
     return out.str();
 }
 
-// The distance from a point in eye space (the eye at the origin, looking down -z).
-std::string DistanceExpression(ShaderChoices choices, const char* eye) {
-    if (choices.distance == FogDistance::Radial)
-        return std::string("length(") + eye + ")";
-    return std::string("abs(") + eye + ".z)";
-}
-
 std::string DistanceComment(ShaderChoices choices) {
     if (choices.distance == FogDistance::Radial)
-        return "    // The true distance from the eye, which the classic pipeline does not offer: the\n"
-               "    // fog then stays put when the view turns.\n";
-    return "    // The distance OpenGL fogs with: |z| in eye space, the depth along the view axis,\n"
-           "    // not the straight line from the eye.\n";
+        return "    // The straight line from the eye, the distance OpenGL defines for fog: the fog\n"
+               "    // then stays put when the view turns. Mesa's classic fog takes |z| instead,\n"
+               "    // unless a program asks for this one with GL_NV_fog_distance:\n"
+               "    // glFogi(GL_FOG_DISTANCE_MODE_NV, GL_EYE_RADIAL_NV).\n";
+    return "    // |z| in eye space, the depth along the view axis. OpenGL defines the fog distance\n"
+           "    // as the straight line from the eye but lets a driver take |z| instead; Mesa's\n"
+           "    // classic fog takes |z|.\n";
 }
 
 std::string VertexShader(const view::FogState& fog, ShaderChoices choices) {
@@ -125,8 +123,8 @@ std::string VertexShader(const view::FogState& fog, ShaderChoices choices) {
         out << "\n" << FogFunction(fog);
     out << "\nvoid main() {\n"
            "    vec4 eye = modelView * vec4(position, 1.0);\n"
-           "    // On the screen: the two matrices combined first, then the corner, the order the\n"
-           "    // fixed-function pipeline uses, so that both pictures agree to the bit. The\n"
+           "    // On the screen: the two matrices combined first, then the corner, the order\n"
+           "    // Mesa's fixed-function pipeline uses, so that both pictures agree to the bit. The\n"
            "    // product is built column by column: written as (projection * modelView) * p,\n"
            "    // a compiler may regroup it as projection * (modelView * p), which rounds\n"
            "    // differently and moves the outline of a face seen edge-on by a pixel.\n"
@@ -138,12 +136,15 @@ std::string VertexShader(const view::FogState& fog, ShaderChoices choices) {
         out << "    eyePosition = eye.xyz;\n";
     } else {
         out << DistanceComment(choices);
+        // Of the corner's x, y and z only: its w of 1 is no part of a distance.
+        const char* distance =
+            choices.distance == FogDistance::Radial ? "length(eye.xyz)" : "abs(eye.z)";
         if (PerVertex(choices))
             out << "    // Worked out here, at the corners only, as older hardware did.\n"
                    "    fog = fogFactor("
-                << DistanceExpression(choices, "eye") << ");\n";
+                << distance << ");\n";
         else
-            out << "    fogDistance = " << DistanceExpression(choices, "eye") << ";\n";
+            out << "    fogDistance = " << distance << ";\n";
     }
     out << "}\n";
     return out.str();
@@ -170,8 +171,7 @@ std::string FragmentShader(const view::FogState& fog, ShaderChoices choices) {
     if (PerVertex(choices)) {
         out << "    float f = fog;\n";
     } else if (choices.distance == FogDistance::Radial) {
-        out << DistanceComment(choices) << "    float f = fogFactor("
-            << DistanceExpression(choices, "eyePosition") << ");\n";
+        out << DistanceComment(choices) << "    float f = fogFactor(length(eyePosition));\n";
     } else {
         out << "    float f = fogFactor(fogDistance);\n";
     }

@@ -11,11 +11,14 @@
 
 namespace inspector {
 
-// Which distance the fog takes: OpenGL's own, |z| in eye space (the distance from the plane
-// of the eye), or the true distance from the eye, which does not change as the view turns.
+// Which distance the fog takes: |z| in eye space (the distance from the plane of the eye), or
+// the straight line from the eye, which does not change as the view turns. OpenGL 1.1
+// (section 3.9) defines the fog distance as the straight line and lets a driver take |z|
+// instead; Mesa's classic fog takes |z| unless GL_NV_fog_distance asks it for the other.
 enum class FogDistance { EyePlane, Radial };
-// Where the factor is worked out: for every fragment, as OpenGL does, or at the corners and
-// interpolated across the face, as older hardware did.
+// Where the factor is worked out: for every fragment, or at the corners and interpolated
+// across the face, as older hardware did. OpenGL 1.1 allows either; Mesa's classic fog works
+// it out for every fragment.
 enum class FogEvaluation { PerFragment, PerVertex };
 
 struct ShaderChoices {

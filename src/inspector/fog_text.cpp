@@ -68,8 +68,9 @@ QString FormulaText(const view::FogState& fog) {
     case GL_EXP2:
         return QStringLiteral("GL_EXP2: f = e^-(d·z)², d = %1").arg(d);
     case GL_LINEAR:
+        // With s = e OpenGL leaves the result undefined; Mesa turns (e − z)/0 into z − e.
         if (fog.fogStart == fog.fogEnd)
-            return QStringLiteral("GL_LINEAR: s = e = %1, (e − z)/0 wird bei Mesa zu f = z − e")
+            return QStringLiteral("GL_LINEAR: s = e = %1, OpenGL: f undefiniert, Mesa: f = z − e")
                 .arg(e);
         return QStringLiteral("GL_LINEAR: f = (e − z)/(e − s), s = %1, e = %2").arg(s, e);
     default:

@@ -3,10 +3,11 @@
 
 // The fog inspector beside the main window: a context menu on the view and shortcuts for the
 // fog curve window, the fog as C code and the frame as a C program on the clipboard, the frame
-// saved as a picture, the curve saved as a picture or a drawing, and the cubes held still. It
-// only watches the view: it is told what ApplyFog hands to OpenGL, and it asks to see finished
-// frames only while it needs them (the curve window open with the pointer over the view, or a
-// picture to save), so otherwise it costs the frame loop nothing.
+// saved as a picture, the curve saved as a picture or a drawing, the cubes held still, and the
+// Shader-Nebel window with its shaders on the clipboard. It only watches the view: it is told
+// what ApplyFog hands to OpenGL, and it asks to see finished frames only while it needs them
+// (the curve window open with the pointer over the view, a picture to save, or the Shader-Nebel
+// window shown), so otherwise it costs the frame loop nothing.
 
 #include "inspector/frame_probe.h"
 #include "view/fog_state.h"

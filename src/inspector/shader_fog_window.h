@@ -2,8 +2,9 @@
 #pragma once
 
 // The "Shader-Nebel" window: the twin picture (or why there is none), the proof that it agrees
-// with the view's, the two choices the classic pipeline does not offer, and the shader pair
-// as text to read and edit. It only shows and reports; the shader fog decides what to draw.
+// with the view's, two choices of how the shader fogs (its distance, and where the factor is
+// worked out), and the shader pair as text to read and edit. It only shows and reports; the
+// shader fog decides what to draw.
 
 #include "inspector/fog_shader.h"
 #include "inspector/placement.h"

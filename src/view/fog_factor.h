@@ -11,13 +11,14 @@
 namespace view {
 
 // The fog factor f in [0, 1] (1 = the fragment's own colour, 0 = all fog colour) under `fog`
-// at eye distance `distance`. The distance is the one OpenGL fogs with by default: the depth
-// along the view axis, |z| in eye coordinates, not the straight-line distance from the eye.
+// at eye distance `distance`. The distance is the one Mesa fogs with by default: the depth
+// along the view axis, |z| in eye coordinates. (OpenGL defines it as the straight line from
+// the eye and lets a driver take |z| instead.)
 //   GL_EXP     f = e^-(density * z)
 //   GL_EXP2    f = e^-(density * z)^2
 //   GL_LINEAR  f = (end - z) / (end - start)
-// clamped to [0, 1]. With start == end the division has no value; Mesa then turns the
-// quotient into z - end (a ramp from all fog at the end to clear one unit beyond it), and
+// clamped to [0, 1]. With start == end the division has no value and OpenGL leaves f
+// undefined; Mesa turns the quotient into z - end (a ramp from all fog at the end to clear one unit beyond it), and
 // this follows Mesa, the driver the program is checked against; so does a NaN from an
 // infinite start or end, which Mesa clamps to 0. Any other mode leaves the colour as it is.
 double FogFactor(const FogState& fog, double distance);

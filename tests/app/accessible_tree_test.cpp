@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QChartView>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -112,6 +113,7 @@ private slots:
     void viewIsNamedAndDescribesTheFog_data();
     void viewIsNamedAndDescribesTheFog();
     void curveWindowControlsAreNamed();
+    void curveDescriptionIsPlainTextWhereTheTitleBreaks();
 };
 
 void AccessibleTreeTest::everyFocusableControlIsListed() {
@@ -264,6 +266,28 @@ void AccessibleTreeTest::curveWindowControlsAreNamed() {
     QTest::mouseClick(form().rbLinear, Qt::LeftButton);
     QVERIFY2(chart->accessibleDescription().startsWith(QStringLiteral("GL_LINEAR")),
              qPrintable(chart->accessibleDescription()));
+}
+
+void AccessibleTreeTest::curveDescriptionIsPlainTextWhereTheTitleBreaks() {
+    I::inspector(form()).ToggleCurveWindow();
+    QWidget* curve = I::inspector(form()).curveWindow();
+    QVERIFY(curve);
+    QVERIFY(QTest::qWaitForWindowExposed(curve));
+    auto* chart = curve->findChild<QChartView*>();
+    QVERIFY(chart);
+    // Linear fog with start = end: the longest title, which the chart breaks over two lines.
+    QTest::mouseClick(form().rbLinear, Qt::LeftButton);
+    ReplaceText(form().edFogStart, QStringLiteral("10"));
+    QVERIFY2(
+        chart->chart()->title().contains(QStringLiteral("<br>")),
+        qPrintable(QStringLiteral("the title is not broken here: ") + chart->chart()->title()));
+    // A screen reader reads the text as it stands, markup and all.
+    const QString description = chart->accessibleDescription();
+    QVERIFY2(!description.contains(QRegularExpression(QStringLiteral("<\\s*/?[A-Za-z]"))),
+             qPrintable(description));
+    QVERIFY2(description.startsWith(
+                 QStringLiteral("GL_LINEAR: s = e = 10, OpenGL: f undefiniert, Mesa: f = z − e")),
+             qPrintable(description));
 }
 
 BRUMALIS_TEST_MAIN(AccessibleTreeTest)

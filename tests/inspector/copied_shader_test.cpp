@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shader kopieren: the text on the clipboard compiles and links as GLSL 3.30 core in a context
-// of the test's own, wired up by the fixed interface alone (inputs at locations 0 and 1,
-// modelView, projection, and no fog uniform set: their initializers hold the values), and a
-// quad of known colour at known depths comes out as the fog equation says.
+// of the test's own, wired up by the fixed interface alone (shader_frame.h), and a quad of
+// known colour at known depths comes out as the fog equation says.
 
 #include "inspector/twin_scene.h"
 #include "run_loop.h"
+#include "shader_frame.h"
 #include "test_main.h"
 #include "test_view.h"
 #include "view/fog_factor.h"
@@ -13,9 +13,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
 #include <QTest>
 #include <cmath>
 
@@ -32,104 +29,23 @@ struct Drawn {
     std::array<int, 3> rgb{};
 };
 
-unsigned Compile(QOpenGLExtraFunctions& gl, unsigned stage, const QByteArray& text,
-                 QString& error) {
-    const unsigned shader = gl.glCreateShader(stage);
-    const char* source = text.constData();
-    gl.glShaderSource(shader, 1, &source, nullptr);
-    gl.glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[2048] = {};
-        gl.glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        error += QString::fromUtf8(log);
-    }
-    return shader;
-}
-
 // The copied pair drawing a quad square to the view axis at eye distance `depth`, filling a
-// square frame with the 90-degree perspective.
+// square frame with the 90-degree perspective; the colour at its middle.
 Drawn DrawQuad(const QString& copied, float depth, const view::Rgb01& colour) {
-    Drawn out;
-    const QString vertexHeading = QStringLiteral("// vertex shader\n");
-    const QString fragmentHeading = QStringLiteral("// fragment shader\n");
-    const qsizetype split = copied.indexOf(fragmentHeading);
-    if (!copied.startsWith(vertexHeading) || split < 0) {
-        out.error = QStringLiteral("the separating lines are missing");
-        return out;
-    }
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    QOpenGLContext context;
-    context.setFormat(format);
-    QOffscreenSurface surface;
-    surface.setFormat(format);
-    surface.create();
-    if (!context.create() || !context.makeCurrent(&surface)) {
-        out.error = QStringLiteral("no core-profile 3.3 context");
-        return out;
-    }
-    QOpenGLExtraFunctions& gl = *context.extraFunctions();
-    unsigned framebuffer = 0, colour0 = 0;
-    gl.glGenFramebuffers(1, &framebuffer);
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl.glGenRenderbuffers(1, &colour0);
-    gl.glBindRenderbuffer(GL_RENDERBUFFER, colour0);
-    gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSide, kSide);
-    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour0);
-    gl.glViewport(0, 0, kSide, kSide);
-
-    const unsigned vertex = Compile(gl, GL_VERTEX_SHADER, copied.left(split).toUtf8(), out.error);
-    const unsigned fragment =
-        Compile(gl, GL_FRAGMENT_SHADER, copied.mid(split).toUtf8(), out.error);
-    const unsigned program = gl.glCreateProgram();
-    gl.glAttachShader(program, vertex);
-    gl.glAttachShader(program, fragment);
-    gl.glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    gl.glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[2048] = {};
-        gl.glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        out.error += QStringLiteral("link: ") + QString::fromUtf8(log);
-        return out;
-    }
-    gl.glUseProgram(program);
-    const inspector::Matrix4 identity = inspector::Identity();
-    const inspector::Matrix4 projection = inspector::ViewProjection(kSide, kSide);
-    gl.glUniformMatrix4fv(gl.glGetUniformLocation(program, "modelView"), 1, GL_FALSE,
-                          identity.data());
-    gl.glUniformMatrix4fv(gl.glGetUniformLocation(program, "projection"), 1, GL_FALSE,
-                          projection.data());
+    const std::optional<ShaderTexts> shaders = SplitCopiedShaders(copied);
+    if (!shaders)
+        return {QStringLiteral("the separating lines are missing"), {}};
     const auto r = static_cast<float>(colour[0]), g = static_cast<float>(colour[1]),
                b = static_cast<float>(colour[2]);
     // Two triangles, each corner its position and colour, at z = -depth.
-    const std::array<float, 36> corners = {
-        -depth, -depth, -depth, r, g, b, depth, -depth, -depth, r, g, b,
+    const std::vector<float> corners = {
+        -depth, -depth, -depth, r, g, b, depth,  -depth, -depth, r, g, b,
         depth,  depth,  -depth, r, g, b, -depth, -depth, -depth, r, g, b,
         depth,  depth,  -depth, r, g, b, -depth, depth,  -depth, r, g, b};
-    unsigned array = 0, buffer = 0;
-    gl.glGenVertexArrays(1, &array);
-    gl.glBindVertexArray(array);
-    gl.glGenBuffers(1, &buffer);
-    gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    gl.glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
-    gl.glEnableVertexAttribArray(0);
-    gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    gl.glEnableVertexAttribArray(1);
-    gl.glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                             reinterpret_cast<const void*>(3 * sizeof(float)));
-    gl.glClearColor(1, 0, 1, 1);
-    gl.glClear(GL_COLOR_BUFFER_BIT);
-    gl.glDrawArrays(GL_TRIANGLES, 0, 6);
-    std::array<GLubyte, 4> pixel{};
-    gl.glReadPixels(kSide / 2, kSide / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-    out.rgb = {pixel[0], pixel[1], pixel[2]};
-    context.doneCurrent();
-    return out;
+    const ShaderFrame frame = DrawWithShaders(*shaders, inspector::Identity(), corners, kSide);
+    if (!frame.error.isEmpty())
+        return {frame.error, {}};
+    return {QString(), frame.Rgb(kSide / 2, kSide / 2)};
 }
 
 } // namespace

@@ -394,7 +394,7 @@ void InspectorTest::curvesShowTheAppliedFog_data() {
         << "0,000\t0,429\t1,000\t1,000\t1,000\t1,000\t1,000" << 12.0 << 5.0 << 35.0;
     QTest::newRow("linear start = end")
         << int{GL_LINEAR} << 10.0f << 10.0f
-        << "GL_LINEAR: s = e = 10, (e − z)/0 wird bei Mesa zu f = z − e"
+        << "GL_LINEAR: s = e = 10, OpenGL: f undefiniert, Mesa: f = z − e"
         << "unsichtbar bis z = 10,0 (f < 1/255)"
         << "0,000\t0,000\t1,000\t1,000\t1,000\t1,000\t1,000" << 10.0 << 10.0 << 35.0;
     QTest::newRow("linear end beyond what the axis shows")

@@ -155,7 +155,7 @@ void ShaderWindowTest::theChoicesGoIntoTheText_data() {
                                           << "length(eyePosition)";
     QTest::newRow("eye plane, per corner") << false << true << "fog = fogFactor(abs(eye.z))"
                                            << "float f = fog;";
-    QTest::newRow("radial, per corner") << true << true << "fog = fogFactor(length(eye))"
+    QTest::newRow("radial, per corner") << true << true << "fog = fogFactor(length(eye.xyz))"
                                         << "float f = fog;";
 }
 
@@ -184,8 +184,8 @@ void ShaderWindowTest::radialFogPartsWhereTheDifferencePictureShows() {
     inspector::TestAccess(window).differenceToggle()->click();
     QTest::mouseClick(inspector::TestAccess(window).radialButton(), Qt::LeftButton);
     QVERIFY(inspector::TestAccess(window).differencePicture()->isVisibleTo(&window));
-    // The true distance is longer than |z| off the view axis: the cubes at the sides are
-    // fogged more than the classic pipeline fogs them.
+    // The straight line from the eye is longer than |z| off the view axis: the cubes at the
+    // sides are fogged more than Mesa's classic fog, which takes |z|, fogs them.
     QVERIFY(RunLoopUntil(*view_->form, [&] { return Proof().largestDifference() > 1; }));
     QCOMPARE(inspector::TestAccess(window).proofLabel()->text(),
              QStringLiteral("Abweichung zum klassischen Nebel: höchstens %1/255")

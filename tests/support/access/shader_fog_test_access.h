@@ -27,7 +27,9 @@ public:
     QLabel* failureLabel() const { return window_.failure_; }
     QLabel* differencePicture() const { return window_.differencePicture_; }
     QCheckBox* differenceToggle() const { return window_.difference_; }
+    QRadioButton* eyePlaneButton() const { return window_.eyePlane_; }
     QRadioButton* radialButton() const { return window_.radial_; }
+    QRadioButton* perFragmentButton() const { return window_.perFragment_; }
     QRadioButton* perVertexButton() const { return window_.perVertex_; }
     QPushButton* resetButton() const { return window_.reset_; }
 
