@@ -302,10 +302,10 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     const std::optional<view::VanishingMark> hidden = view::MarkOfVanishing(fog);
     if (hidden) {
         vanishing_->replace(Vertical(hidden->z, 1.0));
-        vanishing_->setName(QStringLiteral("unsichtbar %1 z = %2")
-                                .arg(hidden->fromHereOn ? QStringLiteral("ab")
-                                                        : QStringLiteral("bis"),
-                                     DistanceText(hidden->z)));
+        vanishing_->setName(
+            QStringLiteral("unsichtbar %1 z = %2")
+                .arg(hidden->fromHereOn ? QStringLiteral("ab") : QStringLiteral("bis"),
+                     DistanceText(hidden->z)));
         vanishingLabel_->setText(vanishing_->name() + QStringLiteral(" (255 · f < ½)"));
     } else {
         vanishing_->clear();

@@ -139,15 +139,24 @@ struct Trace {
 const Trace kTraces[] = {
     {"white in black fog at 0.49 of a step", {1, 1, 1}, {0, 0, 0, 0}, 0.49 / 255.0, true},
     {"white in black fog at 0.51 of a step", {1, 1, 1}, {0, 0, 0, 0}, 0.51 / 255.0, false},
-    {"white in black fog below one step but above half", {1, 1, 1}, {0, 0, 0, 0}, 0.9 / 255.0,
+    {"white in black fog below one step but above half",
+     {1, 1, 1},
+     {0, 0, 0, 0},
+     0.9 / 255.0,
      false},
     // Grey fog halves the largest difference: 0.9 steps of f are 0.45 of a channel's.
     {"white in mid-grey fog", {1, 1, 1}, {0.5f, 0.5f, 0.5f, 0}, 0.9 / 255.0, true},
     // Against #4080c0 a black face differs most in blue, by 192/255.
-    {"black in #4080c0 at f = 0.0025", {0, 0, 0}, {64 / 255.f, 128 / 255.f, 192 / 255.f, 0},
-     0.0025, true},
-    {"black in #4080c0 at f = 0.0027", {0, 0, 0}, {64 / 255.f, 128 / 255.f, 192 / 255.f, 0},
-     0.0027, false},
+    {"black in #4080c0 at f = 0.0025",
+     {0, 0, 0},
+     {64 / 255.f, 128 / 255.f, 192 / 255.f, 0},
+     0.0025,
+     true},
+    {"black in #4080c0 at f = 0.0027",
+     {0, 0, 0},
+     {64 / 255.f, 128 / 255.f, 192 / 255.f, 0},
+     0.0027,
+     false},
     {"the fog colour itself never shows", {0.2, 0.4, 1}, {0.2f, 0.4f, 1.0f, 0}, 1.0, true},
 };
 

@@ -105,11 +105,11 @@ void VanishingFrameTest::Check(const view::FogState& fog, const view::TFogColor&
     for (const double z : showing) {
         const int unlike = PixelsUnlikeTheFog(z, quad, fog.fogColor);
         QVERIFY2(unlike > 0, qPrintable(QStringLiteral("at z = %1, 255 · f = %2: none of %4 "
-                                                        "pixels shows the surface (%3)")
-                                               .arg(z)
-                                               .arg(255.0 * view::FogFactor(fog, z))
-                                               .arg(unlike)
-                                               .arg(all)));
+                                                       "pixels shows the surface (%3)")
+                                            .arg(z)
+                                            .arg(255.0 * view::FogFactor(fog, z))
+                                            .arg(unlike)
+                                            .arg(all)));
     }
 }
 
