@@ -47,7 +47,7 @@ int HeightFor(const QLabel& label, const QString& text, int width) {
 } // namespace
 
 const QString FogCurveWindow::kNothingVanishes =
-    QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt f ≥ 1/255: nichts verschwindet ganz im "
+    QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt 255 · f ≥ ½: nichts verschwindet ganz im "
                    "Nebel.");
 
 void FogCurveWindow::ReserveTextRoom() {

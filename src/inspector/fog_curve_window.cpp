@@ -298,20 +298,15 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     cubes_->replace(cubePoints);
 
     FitTitle();
-    const std::optional<view::DistanceRange> hidden = view::InvisibleRange(fog);
-    if (hidden && hidden->to >= view::kFarDistance) {
-        // Rounded up, so that "from here on" holds for the number shown.
-        const double shown = std::ceil(hidden->from * 10.0 - 1e-9) / 10.0;
-        vanishing_->replace(Vertical(shown, 1.0));
-        vanishing_->setName(QStringLiteral("unsichtbar ab z = %1").arg(DistanceText(shown)));
-        vanishingLabel_->setText(vanishing_->name() + QStringLiteral(" (f < 1/255)"));
-    } else if (hidden) {
-        // Fog that clears with distance hides the near surfaces; rounded down, so that "up to
-        // here" holds for the number shown.
-        const double shown = std::floor(hidden->to * 10.0 + 1e-9) / 10.0;
-        vanishing_->replace(Vertical(shown, 1.0));
-        vanishing_->setName(QStringLiteral("unsichtbar bis z = %1").arg(DistanceText(shown)));
-        vanishingLabel_->setText(vanishing_->name() + QStringLiteral(" (f < 1/255)"));
+    // Where even a full-contrast surface has rounded away into the fog colour (fog_factor.h).
+    const std::optional<view::VanishingMark> hidden = view::MarkOfVanishing(fog);
+    if (hidden) {
+        vanishing_->replace(Vertical(hidden->z, 1.0));
+        vanishing_->setName(
+            QStringLiteral("unsichtbar %1 z = %2")
+                .arg(hidden->fromHereOn ? QStringLiteral("ab") : QStringLiteral("bis"),
+                     DistanceText(hidden->z)));
+        vanishingLabel_->setText(vanishing_->name() + QStringLiteral(" (255 · f < ½)"));
     } else {
         vanishing_->clear();
         vanishing_->setName(QString());

@@ -54,8 +54,18 @@ QString FactorText(double f) {
     return FixedText(f, 3);
 }
 
-QString ChannelText(double value255) {
-    return FixedText(value255, 1);
+QString BlendFactorText(double f) {
+    return FixedText(f, 4);
+}
+
+QString StoredChannelText(long long millionths) {
+    constexpr long long kStep = 1000000;
+    const long long step = (millionths + kStep / 2) / kStep;
+    const long long hundredths = (millionths + kStep / 200) / (kStep / 100);
+    const QString value = (hundredths + 50) / 100 == step
+                              ? FixedText(static_cast<double>(hundredths) / 100.0, 2)
+                              : RoundedText(static_cast<double>(millionths) / kStep, 6);
+    return QStringLiteral("%1 → %2").arg(value).arg(step);
 }
 
 QString FormulaText(const view::FogState& fog) {

@@ -18,8 +18,12 @@ QString RoundedText(double value, int decimals);
 // "3,0"), a fog factor with three ("0,332", "0,020", "1,000").
 QString DistanceText(double z);
 QString FactorText(double f);
-// A colour channel in steps of the 8-bit buffer, with one decimal: "84,4", "255,0".
-QString ChannelText(double value255);
+// The fog factor as the probe's blend uses it, with four decimals: "0,3310", "1,0000".
+QString BlendFactorText(double f);
+// A colour channel in steps of the 8-bit buffer, given in millionths, and the step it rounds
+// to (halves up), which the frame stores: 221467500 gives "221,47 → 221". Written to the
+// hundredth, unless that would read as the next step: 12495000 gives "12,495 → 12".
+QString StoredChannelText(long long millionths);
 // The mode's equation with today's values: "GL_EXP2: f = e^-(d·z)², d = 0,35".
 QString FormulaText(const view::FogState& fog);
 // "(105, 105, 0)"

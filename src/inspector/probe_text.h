@@ -18,9 +18,10 @@ namespace inspector {
 QString ProbeWhereLine(const std::optional<view::ProbeSample>& sample);
 
 // The blend's heading and a row for red, green and blue, columns apart by tabs: the channel,
-// the equation in 0…1, its result in 0…255 and the frame's value there:
-// "G\t0,331 · 1 + 0,669 · 0 = 0,331\t84,4\t84". The background is not fogged but
-// cleared to the fog colour: "G\tC_Nebel = 0,502\t128,0\t128". Nothing with no sample.
+// the blend in the buffer's steps 0…255 with its terms as written, their sum worked out from
+// them and the step it is stored as, and the frame's value there:
+// "G\t0,3310·255 + 0,6690·0 = 84,41 → 84\t84". The background is not fogged but cleared to
+// the fog colour: "G\tC_Nebel = 128,00 → 128\t128". Nothing with no sample.
 QStringList BlendRows(const std::optional<view::ProbeSample>& sample);
 // The first of them, the same for every sample.
 QString BlendHeading();

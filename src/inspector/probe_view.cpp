@@ -13,10 +13,9 @@ namespace inspector {
 namespace {
 
 // The widest each column of a blend row gets.
-const std::array<QString, 4> kWidestColumns = {
+const std::array<QString, 3> kWidestColumns = {
     QStringLiteral("G"),
-    QStringLiteral("0,000 · 1 + 0,000 · 0,000 = 0,000"),
-    QStringLiteral("000,0"),
+    QStringLiteral("0,0000·255 + 0,0000·255 = 000,00 → 000"),
     QStringLiteral("000"),
 };
 // Between columns.
@@ -24,9 +23,9 @@ constexpr int kGap = 8;
 // The line for where the pointer is, the blend's heading and its three channels.
 constexpr int kLines = 5;
 
-std::array<int, 4> ColumnWidths(const QFontMetrics& metrics) {
+std::array<int, 3> ColumnWidths(const QFontMetrics& metrics) {
     const QStringList heading = BlendHeading().split(QLatin1Char('\t'));
-    std::array<int, 4> widths{};
+    std::array<int, 3> widths{};
     for (std::size_t i = 0; i < widths.size(); ++i)
         widths[i] = std::max(metrics.horizontalAdvance(kWidestColumns[i]),
                              metrics.horizontalAdvance(heading.value(static_cast<qsizetype>(i)))) +
@@ -38,8 +37,9 @@ std::array<int, 4> ColumnWidths(const QFontMetrics& metrics) {
 
 ProbeView::ProbeView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setToolTip(QStringLiteral("Farben in 0…1, wie OpenGL rechnet; 0…255, wie der Farbpuffer "
-                              "sie speichert"));
+    setToolTip(QStringLiteral("OpenGL rechnet mit Farben in 0…1; hier mal 255, in den Stufen "
+                              "des Farbpuffers. Mesa speichert die nächste Stufe, OpenGL lässt "
+                              "die Rundung offen."));
 }
 
 void ProbeView::Show(const QString& where, const QStringList& rows) {
@@ -73,7 +73,7 @@ void ProbeView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(QRect(0, 0, width(), step), Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(where_, Qt::ElideRight, width()));
     // Numbers right-aligned in their columns, so that their digits stand under each other.
-    const std::array<int, 4> widths = ColumnWidths(fontMetrics());
+    const std::array<int, 3> widths = ColumnWidths(fontMetrics());
     for (qsizetype line = 0; line < rows_.size() && line + 1 < kLines; ++line) {
         const QStringList columns = rows_[line].split(QLatin1Char('\t'));
         int x = 0;

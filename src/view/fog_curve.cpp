@@ -9,6 +9,11 @@
 
 namespace view {
 
+namespace {
+// One step of the 256 a channel has.
+constexpr double kOneStep = 1.0 / 255.0;
+} // namespace
+
 std::vector<CurvePoint> SampleFogCurve(const FogState& fog, double from, double to, int count) {
     std::vector<CurvePoint> points;
     points.reserve(static_cast<std::size_t>(count));
@@ -21,7 +26,7 @@ std::vector<CurvePoint> SampleFogCurve(const FogState& fog, double from, double 
 }
 
 std::optional<DistanceRange> InvisibleRange(const FogState& fog, double near, double far) {
-    const auto invisible = [&fog](double z) { return FogFactor(fog, z) < kInvisibleFactor; };
+    const auto invisible = [&fog](double z) { return Vanished(FogFactor(fog, z)); };
     const bool nearHidden = invisible(near);
     const bool farHidden = invisible(far);
     if (nearHidden && farHidden)
@@ -38,10 +43,21 @@ std::optional<DistanceRange> InvisibleRange(const FogState& fog, double near, do
     return nearHidden ? DistanceRange{near, hidden} : DistanceRange{hidden, far};
 }
 
+std::optional<VanishingMark> MarkOfVanishing(const FogState& fog) {
+    const std::optional<DistanceRange> hidden = InvisibleRange(fog);
+    if (!hidden)
+        return std::nullopt;
+    // Rounded up, so that "from here on" holds for the number shown; fog that clears with
+    // distance hides the near surfaces, rounded down, so that "up to here" holds.
+    if (hidden->to >= kFarDistance)
+        return VanishingMark{std::ceil(hidden->from * 10.0 - 1e-9) / 10.0, true};
+    return VanishingMark{std::floor(hidden->to * 10.0 + 1e-9) / 10.0, false};
+}
+
 double ChangingUpTo(const FogState& fog, double far) {
     const double settled = FogFactor(fog, far);
     const auto changing = [&](double z) {
-        return std::abs(FogFactor(fog, z) - settled) >= kInvisibleFactor;
+        return std::abs(FogFactor(fog, z) - settled) >= kOneStep;
     };
     // f changes with the distance in one direction only: one edge, if any, to close in on.
     double edge = 0.0;

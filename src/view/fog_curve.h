@@ -15,8 +15,6 @@ namespace view {
 
 // The view's far plane; nothing beyond it is drawn.
 constexpr double kFarDistance = kViewPerspective.farPlane;
-// Below this factor a surface differs from the fog colour by less than one step of 8 bits.
-constexpr double kInvisibleFactor = 1.0 / 255.0;
 
 struct CurvePoint {
     double z;
@@ -31,13 +29,22 @@ struct DistanceRange {
     double to;
 };
 
-// Where a surface has vanished in the fog: the distances from `near` to `far` at which f is
-// below kInvisibleFactor; none where f stays at or above it all along. In every mode f changes
-// with the distance in one direction only, so that is one range, and it reaches to `near` (fog
-// that clears with distance, as linear fog with its end nearer than its start) or to `far`,
-// or both. Its inner edge is found to within a millionth of a unit.
+// Where every surface has vanished in the fog: the distances from `near` to `far` at which even
+// a full-contrast one has (Vanished, fog_factor.h); none where one still shows all along. In
+// every mode f changes with the distance in one direction only, so that is one range, and it
+// reaches to `near` (fog that clears with distance, as linear fog with its end nearer than its
+// start) or to `far`, or both. Its inner edge is found to within a millionth of a unit.
 std::optional<DistanceRange> InvisibleRange(const FogState& fog, double near = 0.0,
                                             double far = kFarDistance);
+
+// What the curve window marks of InvisibleRange between the eye and the far plane: every
+// surface gone from `z` on to the far plane ("unsichtbar ab"), or from the eye up to `z`
+// ("unsichtbar bis"). `z` is rounded to a tenth on the side where that still holds.
+struct VanishingMark {
+    double z;
+    bool fromHereOn;
+};
+std::optional<VanishingMark> MarkOfVanishing(const FogState& fog);
 
 // How far the curve window's axis runs unless asked for the whole depth: a quarter beyond the
 // last distance at which f still differs from its value at the far plane by a step of 8 bits

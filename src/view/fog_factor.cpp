@@ -40,4 +40,16 @@ Rgb01 Fogged(const Rgb01& colour, const TFogColor& fogColor, double f) {
     return out;
 }
 
+bool Vanished(double f, double contrast) {
+    return f * 255.0 * contrast < 0.5;
+}
+
+double Contrast(const Rgb01& colour, const TFogColor& fogColor) {
+    const Rgb01 fogRgb = {fogColor.red, fogColor.green, fogColor.blue};
+    double largest = 0.0;
+    for (std::size_t i = 0; i < colour.size(); ++i)
+        largest = std::max(largest, std::abs(colour[i] - fogRgb[i]));
+    return largest;
+}
+
 } // namespace view

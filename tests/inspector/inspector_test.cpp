@@ -364,38 +364,38 @@ void InspectorTest::curvesShowTheAppliedFog_data() {
     // Where the z axis ends: a quarter past where the fog changes, at least to 35.
     QTest::addColumn<double>("shownUpTo");
 
-    const QString none = QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt f ≥ 1/255: "
+    const QString none = QStringLiteral("Bis zur fernen Ebene (z = 100) bleibt 255 · f ≥ ½: "
                                         "nichts verschwindet ganz im Nebel.");
     QTest::newRow("default exp2") << int{GL_EXP2} << 0.0f << 10.0f
                                   << "GL_EXP2: f = e^-(d·z)², d = 0,35"
-                                  << "unsichtbar ab z = 6,8 (f < 1/255)"
+                                  << "unsichtbar ab z = 7,2 (255 · f < ½)"
                                   << "0,332\t0,000\t0,000\t0,000\t0,000\t0,000\t0,000" << -1.0
                                   << -1.0 << 35.0;
     QTest::newRow("exp") << int{GL_EXP} << 0.0f << 10.0f << "GL_EXP: f = e^-(d·z), d = 0,35"
-                         << "unsichtbar ab z = 15,9 (f < 1/255)"
+                         << "unsichtbar ab z = 17,9 (255 · f < ½)"
                          << "0,350\t0,061\t0,011\t0,002\t0,000\t0,000\t0,000" << -1.0 << -1.0
                          << 35.0;
     QTest::newRow("linear 0 to 10")
         << int{GL_LINEAR} << 0.0f << 10.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 0, e = 10"
-        << "unsichtbar ab z = 10,0 (f < 1/255)"
+        << "unsichtbar ab z = 10,0 (255 · f < ½)"
         << "0,700\t0,200\t0,000\t0,000\t0,000\t0,000\t0,000" << 0.0 << 10.0 << 35.0;
     QTest::newRow("linear from a negative start")
         << int{GL_LINEAR} << -20.0f << 20.0f << "GL_LINEAR: f = (e − z)/(e − s), s = -20, e = 20"
-        << "unsichtbar ab z = 19,9 (f < 1/255)"
+        << "unsichtbar ab z = 20,0 (255 · f < ½)"
         << "0,425\t0,300\t0,175\t0,050\t0,000\t0,000\t0,000" << -20.0 << 20.0 << 35.0;
     // Fog that clears with distance hides the near cubes, not the far ones.
     QTest::newRow("linear with start beyond end")
         << int{GL_LINEAR} << 20.0f << 10.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 20, e = 10"
-        << "unsichtbar bis z = 10,0 (f < 1/255)"
+        << "unsichtbar bis z = 10,0 (255 · f < ½)"
         << "0,000\t0,000\t0,300\t0,800\t1,000\t1,000\t1,000" << 20.0 << 10.0 << 35.0;
     QTest::newRow("linear from 12 to 5: the first cube is gone")
         << int{GL_LINEAR} << 12.0f << 5.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 12, e = 5"
-        << "unsichtbar bis z = 5,0 (f < 1/255)"
+        << "unsichtbar bis z = 5,0 (255 · f < ½)"
         << "0,000\t0,429\t1,000\t1,000\t1,000\t1,000\t1,000" << 12.0 << 5.0 << 35.0;
     QTest::newRow("linear start = end")
         << int{GL_LINEAR} << 10.0f << 10.0f
         << "GL_LINEAR: s = e = 10, OpenGL: f undefiniert, Mesa: f = z − e"
-        << "unsichtbar bis z = 10,0 (f < 1/255)"
+        << "unsichtbar bis z = 10,0 (255 · f < ½)"
         << "0,000\t0,000\t1,000\t1,000\t1,000\t1,000\t1,000" << 10.0 << 10.0 << 35.0;
     QTest::newRow("linear end beyond what the axis shows")
         << int{GL_LINEAR} << 0.0f << 500.0f << "GL_LINEAR: f = (e − z)/(e − s), s = 0, e = 500"

@@ -18,36 +18,37 @@ namespace {
 struct Vanishing {
     const char* name;
     view::FogState fog;
-    // Where f < 1/255 between z = 0 and the far plane; none where every surface still shows.
+    // Where 255 · f < 1/2 between z = 0 and the far plane, so that even white in black fog is
+    // stored as the fog colour; none where some surface still shows.
     std::optional<view::DistanceRange> hidden;
 };
 
 constexpr double kFar = view::kFarDistance;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-// Each edge follows from the mode's equation by hand: e^-(d z) = 1/255 at z = ln 255 / d;
-// linear fog is at 1/255 a 255th of the way from the end back to the start.
-const double kLn255 = std::log(255.0);
+// Each edge follows from the mode's equation by hand: e^-(d z) = 1/510 at z = ln 510 / d;
+// linear fog is at 1/510 a 510th of the way from the end back to the start.
+const double kLn510 = std::log(510.0);
 const Vanishing kVanishing[] = {
-    {"exp2 default", {GL_EXP2, 0.35f, 0, 10, {}}, {{std::sqrt(kLn255) / 0.35f, kFar}}},
-    {"exp 0.35", {GL_EXP, 0.35f, 0, 10, {}}, {{kLn255 / 0.35f, kFar}}},
-    {"exp density 1", {GL_EXP, 1.0f, 0, 10, {}}, {{kLn255, kFar}}},
+    {"exp2 default", {GL_EXP2, 0.35f, 0, 10, {}}, {{std::sqrt(kLn510) / 0.35f, kFar}}},
+    {"exp 0.35", {GL_EXP, 0.35f, 0, 10, {}}, {{kLn510 / 0.35f, kFar}}},
+    {"exp density 1", {GL_EXP, 1.0f, 0, 10, {}}, {{kLn510, kFar}}},
     {"exp 0.05 still shows at the far plane", {GL_EXP, 0.05f, 0, 10, {}}, std::nullopt},
     {"density 0 never fogs", {GL_EXP2, 0.0f, 0, 10, {}}, std::nullopt},
     {"negative density clears", {GL_EXP, -0.5f, 0, 10, {}}, std::nullopt},
-    {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, {}}, {{10.0 - 10.0 / 255.0, kFar}}},
+    {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, {}}, {{10.0 - 10.0 / 510.0, kFar}}},
     {"linear 0 to 200 ends beyond the far plane", {GL_LINEAR, 0.35f, 0, 200, {}}, std::nullopt},
     // The fog is thickest near the eye and clears with distance: the near cubes vanish.
     {"linear end 5 before start 12 hides the near distances",
      {GL_LINEAR, 0.35f, 12, 5, {}},
-     {{0.0, 5.0 + 7.0 / 255.0}}},
-    {"linear end 10 before start 20", {GL_LINEAR, 0.35f, 20, 10, {}}, {{0.0, 10.0 + 10.0 / 255.0}}},
+     {{0.0, 5.0 + 7.0 / 510.0}}},
+    {"linear end 10 before start 20", {GL_LINEAR, 0.35f, 20, 10, {}}, {{0.0, 10.0 + 10.0 / 510.0}}},
     {"linear from 0 to a negative end is clear", {GL_LINEAR, 0.35f, 0, -10, {}}, std::nullopt},
     {"linear both negative, start nearer", {GL_LINEAR, 0.35f, -20, -10, {}}, {{0.0, kFar}}},
     {"linear both negative, end nearer, is clear", {GL_LINEAR, 0.35f, -10, -20, {}}, std::nullopt},
     // Mesa's ramp for start = end: all fog up to the end, clear one unit beyond.
     {"linear start = end hides up to the end",
      {GL_LINEAR, 0.35f, 10, 10, {}},
-     {{0.0, 10.0 + 1.0 / 255.0}}},
+     {{0.0, 10.0 + 1.0 / 510.0}}},
     {"linear start = end beyond the far plane", {GL_LINEAR, 0.35f, 150, 150, {}}, {{0.0, kFar}}},
     // An infinite start makes the quotient 0; an infinite end makes it infinity over infinity,
     // which Mesa clamps to 0 as well.
@@ -58,7 +59,7 @@ const Vanishing kVanishing[] = {
 
 class InvisibleRange : public testing::TestWithParam<Vanishing> {};
 
-TEST_P(InvisibleRange, IsWhereTheFactorIsBelowOneStep) {
+TEST_P(InvisibleRange, IsWhereTheFactorIsBelowHalfAStep) {
     const Vanishing& c = GetParam();
     const std::optional<view::DistanceRange> got = view::InvisibleRange(c.fog);
     ASSERT_EQ(got.has_value(), c.hidden.has_value());
@@ -72,7 +73,7 @@ TEST_P(InvisibleRange, IsWhereTheFactorIsBelowOneStep) {
         const bool nearEdge =
             got && (std::abs(p.z - got->from) < 1e-4 || std::abs(p.z - got->to) < 1e-4);
         if (!nearEdge) {
-            EXPECT_EQ(p.f < view::kInvisibleFactor, inside) << "at z = " << p.z << ", f = " << p.f;
+            EXPECT_EQ(255.0 * p.f < 0.5, inside) << "at z = " << p.z << ", f = " << p.f;
         }
     }
 }
@@ -85,6 +86,94 @@ INSTANTIATE_TEST_SUITE_P(Modes, InvisibleRange, testing::ValuesIn(kVanishing),
                                      ch = '_';
                              return name;
                          });
+
+struct Mark {
+    const char* name;
+    view::FogState fog;
+    std::optional<view::VanishingMark> mark;
+};
+
+// The edges above, rounded to a tenth away from where surfaces still show.
+const Mark kMarks[] = {
+    {"exp2 0.35 from 7.13 on", {GL_EXP2, 0.35f, 0, 10, {}}, {{7.2, true}}},
+    {"exp 0.35 from 17.81 on", {GL_EXP, 0.35f, 0, 10, {}}, {{17.9, true}}},
+    {"exp 1 from 6.23 on", {GL_EXP, 1.0f, 0, 10, {}}, {{6.3, true}}},
+    {"linear 0 to 10 from 9.98 on", {GL_LINEAR, 0.35f, 0, 10, {}}, {{10.0, true}}},
+    {"linear -20 to 20 from 19.92 on", {GL_LINEAR, 0.35f, -20, 20, {}}, {{20.0, true}}},
+    {"linear 20 to 10 up to 10.02", {GL_LINEAR, 0.35f, 20, 10, {}}, {{10.0, false}}},
+    {"linear 12 to 5 up to 5.01", {GL_LINEAR, 0.35f, 12, 5, {}}, {{5.0, false}}},
+    {"all hidden from the eye on", {GL_LINEAR, 0.35f, -20, -10, {}}, {{0.0, true}}},
+    {"exp 0.05 hides nothing", {GL_EXP, 0.05f, 0, 10, {}}, std::nullopt},
+};
+
+class MarkOfVanishing : public testing::TestWithParam<Mark> {};
+
+TEST_P(MarkOfVanishing, RoundsToATenthWhereTheStatementHolds) {
+    const Mark& c = GetParam();
+    const std::optional<view::VanishingMark> got = view::MarkOfVanishing(c.fog);
+    ASSERT_EQ(got.has_value(), c.mark.has_value());
+    if (!got)
+        return;
+    EXPECT_NEAR(got->z, c.mark->z, 1e-9);
+    EXPECT_EQ(got->fromHereOn, c.mark->fromHereOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MarkOfVanishing, testing::ValuesIn(kMarks), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+});
+
+struct Trace {
+    const char* name;
+    view::Rgb01 surface;
+    view::TFogColor fog;
+    double f;
+    bool vanished;
+};
+
+// Worked out by hand: the blend's distance to the fog colour is f times the surface's, in
+// steps of 255 it rounds to none below one half.
+const Trace kTraces[] = {
+    {"white in black fog at 0.49 of a step", {1, 1, 1}, {0, 0, 0, 0}, 0.49 / 255.0, true},
+    {"white in black fog at 0.51 of a step", {1, 1, 1}, {0, 0, 0, 0}, 0.51 / 255.0, false},
+    {"white in black fog below one step but above half",
+     {1, 1, 1},
+     {0, 0, 0, 0},
+     0.9 / 255.0,
+     false},
+    // Grey fog halves the largest difference: 0.9 steps of f are 0.45 of a channel's.
+    {"white in mid-grey fog", {1, 1, 1}, {0.5f, 0.5f, 0.5f, 0}, 0.9 / 255.0, true},
+    // Against #4080c0 a black face differs most in blue, by 192/255.
+    {"black in #4080c0 at f = 0.0025",
+     {0, 0, 0},
+     {64 / 255.f, 128 / 255.f, 192 / 255.f, 0},
+     0.0025,
+     true},
+    {"black in #4080c0 at f = 0.0027",
+     {0, 0, 0},
+     {64 / 255.f, 128 / 255.f, 192 / 255.f, 0},
+     0.0027,
+     false},
+    {"the fog colour itself never shows", {0.2, 0.4, 1}, {0.2f, 0.4f, 1.0f, 0}, 1.0, true},
+};
+
+class Vanished : public testing::TestWithParam<Trace> {};
+
+TEST_P(Vanished, WhenTheLargestDifferenceRoundsToNoStep) {
+    const Trace& c = GetParam();
+    EXPECT_EQ(view::Vanished(c.f, view::Contrast(c.surface, c.fog)), c.vanished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, Vanished, testing::ValuesIn(kTraces), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+});
 
 struct Span {
     const char* name;
