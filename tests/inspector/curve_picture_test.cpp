@@ -303,6 +303,12 @@ QString TitlesMissing(const Picture& picture) {
     return {};
 }
 
+// What is wrong with the picture of `fog`, if anything.
+QString Wrong(const Picture& picture, const view::FogState& fog) {
+    const QString curves = CurvesOff(picture, fog);
+    return curves.isEmpty() ? TitlesMissing(picture) : curves;
+}
+
 int PixelsApart(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
         return a.width() * a.height();
@@ -490,7 +496,7 @@ void CurvePictureTest::drawsTheFogItIsShown() {
 
     QString why;
     // The first picture is already right, or comparing with it would prove nothing.
-    QTRY_VERIFY2((why = CurvesOff(Grab(window), scene.fog)).isEmpty(), qPrintable(why));
+    QTRY_VERIFY2((why = Wrong(Grab(window), scene.fog)).isEmpty(), qPrintable(why));
     const QImage first = Grab(window).image;
 
     for (std::size_t i = 0; i < test.steps.size(); ++i) {
@@ -502,8 +508,7 @@ void CurvePictureTest::drawsTheFogItIsShown() {
             QStringLiteral("after step %1 (%2): ").arg(i + 1).arg(QString::fromUtf8(step.what));
         // The chart lays itself out after the event loop's next turns; a stale picture stays
         // stale however long it is waited for.
-        QTRY_VERIFY2((why = CurvesOff(Grab(window), scene.fog)).isEmpty(), qPrintable(where + why));
-        QTRY_VERIFY2((why = TitlesMissing(Grab(window))).isEmpty(), qPrintable(where + why));
+        QTRY_VERIFY2((why = Wrong(Grab(window), scene.fog)).isEmpty(), qPrintable(where + why));
     }
 
     // The same picture as a window opened for this fog, laid out and sized alike, shows.
