@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QChart>
 #include <QFileInfo>
-#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
@@ -18,24 +17,15 @@ namespace inspector {
 
 namespace {
 
-// Draws the chart with the marks and numbers placed over it, which are items of its own.
-// Each item draws itself, not the picture the window may keep of it, so that a drawing's text
-// stays text and its lines stay lines.
+// Draws the chart with the marks and numbers placed over it, which are items of its own. The
+// window keeps no pictures of its items, so each draws itself: a drawing's text stays text and
+// its lines stay lines.
 bool Render(const QChart& chart, QPaintDevice& device, const QSizeF& size) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    const QList<QGraphicsItem*> items = chart.scene()->items();
-    QList<QGraphicsItem::CacheMode> kept;
-    kept.reserve(items.size());
-    for (QGraphicsItem* item : items) {
-        kept.append(item->cacheMode());
-        item->setCacheMode(QGraphicsItem::NoCache);
-    }
     chart.scene()->render(&painter, QRectF(QPointF(0, 0), size), chart.sceneBoundingRect());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        items[i]->setCacheMode(kept[i]);
     return painter.end();
 }
 

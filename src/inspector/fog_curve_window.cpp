@@ -88,15 +88,6 @@ void Paint(QLabel* swatch, const std::optional<view::Bytes>& c) {
     swatch->setPalette(palette);
 }
 
-// A new reading moves the probe's mark and nothing else, and the view repaints only the strips
-// it leaves and enters; the curves, axes, grid and legend under those strips are then copied
-// from pictures kept of them rather than drawn anew, 1001 points a curve.
-void KeepPictures(QChart* chart, const ProbeMarker& marker) {
-    for (QGraphicsItem* item : chart->childItems())
-        if (item != marker.text() && item != marker.line())
-            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-}
-
 } // namespace
 
 // A window of its own, not the main window's child: a click on the main window brings that to
@@ -159,7 +150,11 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
 
     chartView_ = new QChartView(chart_);
     chartView_->setRenderHint(QPainter::Antialiasing);
-    KeepPictures(chart_, *marker_);
+    // No item keeps a picture of itself (QGraphicsItem's cache modes): a kept picture is drawn
+    // anew only when its own item asks to be repainted, and the chart's curves and axis texts
+    // change what they draw without asking, so kept pictures showed earlier fogs. A new
+    // reading moves the probe's mark and nothing else, and the view repaints only the strips
+    // it leaves and enters.
     // A picture has no text a screen reader could name it by; the view and the viewport that
     // takes its focus both read as the curve.
     for (QWidget* picture : {static_cast<QWidget*>(chartView_), chartView_->viewport()})
