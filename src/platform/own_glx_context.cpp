@@ -3,9 +3,11 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <bit>
+#include <cstdio>
+#include <optional>
+#include <vector>
 
 // After the toolkit's headers: Xlib's macros would rename some of their members.
 #include "platform/x_error_trap.h"
@@ -40,37 +42,62 @@ int Attribute(Display* display, GLXFBConfig config, int attribute) {
     return value;
 }
 
-int ColorBitsOf(Display* display, GLXFBConfig config) {
-    return Attribute(display, config, GLX_RED_SIZE) + Attribute(display, config, GLX_GREEN_SIZE) +
-           Attribute(display, config, GLX_BLUE_SIZE);
+FramebufferSizes SizesOf(Display* display, GLXFBConfig config) {
+    FramebufferSizes sizes;
+    sizes.doubleBuffered = Attribute(display, config, GLX_DOUBLEBUFFER) != 0;
+    sizes.red = Attribute(display, config, GLX_RED_SIZE);
+    sizes.green = Attribute(display, config, GLX_GREEN_SIZE);
+    sizes.blue = Attribute(display, config, GLX_BLUE_SIZE);
+    sizes.alpha = Attribute(display, config, GLX_ALPHA_SIZE);
+    sizes.depth = Attribute(display, config, GLX_DEPTH_SIZE);
+    sizes.stencil = Attribute(display, config, GLX_STENCIL_SIZE);
+    sizes.accum = Attribute(display, config, GLX_ACCUM_RED_SIZE) +
+                  Attribute(display, config, GLX_ACCUM_GREEN_SIZE) +
+                  Attribute(display, config, GLX_ACCUM_BLUE_SIZE) +
+                  Attribute(display, config, GLX_ACCUM_ALPHA_SIZE);
+    sizes.auxBuffers = Attribute(display, config, GLX_AUX_BUFFERS);
+    sizes.samples = Attribute(display, config, GLX_SAMPLES);
+    return sizes;
 }
 
-// The configuration the server made for `visual`: each visual that OpenGL can draw on has
-// exactly one. Null where it has none, or where that one cannot serve the view: a
-// double-buffered RGBA window surface with a depth buffer and at least `colorBits`.
-GLXFBConfig ConfigOfVisual(Display* display, VisualID visual, int colorBits) {
+// The configuration for `request` among those that draw RGBA into a window of a true-colour
+// visual, one of which a window of the program's own can be made with: exactly the sizes
+// asked for where there is one, else the closest, which standard error then names. Null
+// where the server has none of these at all.
+GLXFBConfig ConfigFor(Display* display, const PIXELFORMATDESCRIPTOR& request) {
     const int wanted[] = {GLX_DRAWABLE_TYPE,
                           GLX_WINDOW_BIT,
                           GLX_RENDER_TYPE,
                           GLX_RGBA_BIT,
                           GLX_X_RENDERABLE,
                           True,
+                          GLX_X_VISUAL_TYPE,
+                          GLX_TRUE_COLOR,
                           GLX_DOUBLEBUFFER,
-                          True,
-                          GLX_DEPTH_SIZE,
-                          1,
+                          static_cast<int>(GLX_DONT_CARE),
                           None};
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), wanted, &count);
     if (configs == nullptr)
         return nullptr;
-    GLXFBConfig config = nullptr;
-    for (int i = 0; i < count && config == nullptr; ++i)
-        if (static_cast<VisualID>(Attribute(display, configs[i], GLX_VISUAL_ID)) == visual &&
-            ColorBitsOf(display, configs[i]) >= colorBits)
-            config = configs[i];
+    std::vector<GLXFBConfig> usable;
+    std::vector<FramebufferSizes> sizes;
+    for (int i = 0; i < count; ++i) {
+        if (Attribute(display, configs[i], GLX_VISUAL_ID) == 0)
+            continue;
+        usable.push_back(configs[i]);
+        sizes.push_back(SizesOf(display, configs[i]));
+    }
     XFree(configs);
-    return config;
+    const std::optional<std::size_t> closest = ClosestConfiguration(sizes, request);
+    if (!closest)
+        return nullptr;
+    if (!IsExactly(sizes[*closest], request))
+        std::fprintf(stderr,
+                     "brumalis: no OpenGL configuration on this display has exactly the sizes "
+                     "the view asks for; taking the closest: %s\n",
+                     Describe(sizes[*closest]).c_str());
+    return usable[*closest];
 }
 
 // More bits in the visual's pixels than its colour masks cover are alpha.
@@ -97,29 +124,23 @@ struct OwnGlxContext::Connection {
     VisualID visual = 0;
     // Whether windows of that visual hold alpha in their pixels.
     bool visualHoldsAlpha = false;
-    int colorBits = 0;
 
     ~Connection() {
-        DestroyContext();
-        if (display != nullptr)
-            XCloseDisplay(display);
-    }
-    void DestroyContext() {
         if (context != nullptr) {
             XErrorTrap trap(display);
             if (glXGetCurrentContext() == context)
                 glXMakeCurrent(display, None, nullptr);
             glXDestroyContext(display, context);
         }
-        context = nullptr;
-        config = nullptr;
-        visual = 0;
+        if (display != nullptr)
+            XCloseDisplay(display);
     }
     // A context of the classic kind, desktop OpenGL with the compatibility profile, for the
-    // configuration of `visual`; 0 on success, else the X error code or -1 without one.
-    int MakeContext(VisualID forVisual) {
+    // configuration closest to `request`; 0 on success, else the X error code or -1 without
+    // one.
+    int MakeContext(const PIXELFORMATDESCRIPTOR& request) {
         XErrorTrap trap(display);
-        const GLXFBConfig chosen = ConfigOfVisual(display, forVisual, colorBits);
+        const GLXFBConfig chosen = ConfigFor(display, request);
         if (chosen == nullptr)
             return trap.Code() != 0 ? trap.Code() : -1;
         context = glXCreateNewContext(display, chosen, GLX_RGBA_TYPE, nullptr, True);
@@ -130,29 +151,14 @@ struct OwnGlxContext::Connection {
             return code != 0 ? code : -1;
         }
         config = chosen;
-        visual = forVisual;
-        visualHoldsAlpha = HoldsAlpha(display, forVisual);
+        visual = static_cast<VisualID>(Attribute(display, chosen, GLX_VISUAL_ID));
+        visualHoldsAlpha = HoldsAlpha(display, visual);
         return 0;
-    }
-    // The visual the window was made with; 0 where it cannot be read.
-    VisualID VisualOfWindow(const QWindow& window) {
-        if (window.handle() == nullptr)
-            return 0;
-        // The toolkit made the window on its own connection; a round trip there makes sure the
-        // server has made it before this connection asks about it. (The toolkit happens to sync
-        // after creating a window as well, but nothing promises that it always will.)
-        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-            XSync(x11->display(), False);
-        XErrorTrap trap(display);
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display, static_cast<Window>(window.winId()), &attributes) == 0 ||
-            trap.Code() != 0)
-            return 0;
-        return XVisualIDFromVisual(attributes.visual);
     }
 };
 
-std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(int colorBits, std::uint32_t& error) {
+std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(const PIXELFORMATDESCRIPTOR& request,
+                                                     std::uint32_t& error) {
     error = 0;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->display() == nullptr || !ToolkitUsesGlx())
@@ -161,12 +167,7 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(int colorBits, std::uint32_
     connection->display = XOpenDisplay(DisplayString(x11->display()));
     if (connection->display == nullptr)
         return nullptr;
-    connection->colorBits = colorBits;
-    // The toolkit gives an ordinary window without alpha the screen's default visual; FitTo
-    // makes sure of it once the window exists.
-    Display* display = connection->display;
-    const int code = connection->MakeContext(
-        XVisualIDFromVisual(DefaultVisual(display, DefaultScreen(display))));
+    const int code = connection->MakeContext(request);
     if (code != 0) {
         error = code > 0 ? static_cast<std::uint32_t>(code) : 0;
         return nullptr;
@@ -174,35 +175,28 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(int colorBits, std::uint32_
     return std::unique_ptr<OwnGlxContext>(new OwnGlxContext(std::move(connection)));
 }
 
-bool OwnGlxContext::FitTo(const QWindow& window) {
-    Connection& connection = *connection_;
-    const VisualID visual = connection.VisualOfWindow(window);
-    if (visual != 0 && visual == connection.visual)
-        return true;
-    connection.DestroyContext();
-    const int code = visual == 0 ? -1 : connection.MakeContext(visual);
-    error_ = code > 0 ? static_cast<std::uint32_t>(code) : 0;
-    return code == 0;
-}
-
 OwnGlxContext::OwnGlxContext(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)) {}
 
 OwnGlxContext::~OwnGlxContext() = default;
 
-int OwnGlxContext::ColorBits() const {
-    return ColorBitsOf(connection_->display, connection_->config);
+FramebufferSizes OwnGlxContext::Sizes() const {
+    return SizesOf(connection_->display, connection_->config);
+}
+
+std::uint32_t OwnGlxContext::Visual() const {
+    return static_cast<std::uint32_t>(connection_->visual);
 }
 
 bool OwnGlxContext::WindowHoldsAlpha() const {
     return connection_->visualHoldsAlpha;
 }
 
-bool OwnGlxContext::MakeCurrent(const QWindow& window) {
+bool OwnGlxContext::MakeCurrent(std::uintptr_t window) {
     Connection& connection = *connection_;
-    if (connection.context == nullptr)
+    if (connection.context == nullptr || window == 0)
         return false;
-    auto drawable = static_cast<GLXDrawable>(window.winId());
+    auto drawable = static_cast<GLXDrawable>(window);
     if (!triedCurrent_ && TestSwitch() == "fail-current")
         drawable = 0x1FFFFFFF; // no client's window ids reach this high
     triedCurrent_ = true;
@@ -226,8 +220,8 @@ bool OwnGlxContext::IsCurrent() const {
     return connection_->context != nullptr && glXGetCurrentContext() == connection_->context;
 }
 
-void OwnGlxContext::SwapBuffers(const QWindow& window) {
-    glXSwapBuffers(connection_->display, static_cast<GLXDrawable>(window.winId()));
+void OwnGlxContext::SwapBuffers(std::uintptr_t window) {
+    glXSwapBuffers(connection_->display, static_cast<GLXDrawable>(window));
 }
 
 } // namespace platform

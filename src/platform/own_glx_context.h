@@ -14,47 +14,49 @@
 // the toolkit: a toolkit context wrapping it would make the driver set up its screen a second
 // time on the toolkit's connection, some 20 ms of the program's start-up. The view's window is
 // therefore not one the toolkit makes for OpenGL either (that would set the screen up too):
-// it is an ordinary window, and the context is made for the configuration of exactly the
-// visual the toolkit gave it, the one configuration every driver lets draw on it.
+// it is an ordinary window, and the picture goes into a child window of the program's own
+// (window_of_visual.h) made with the visual of the very configuration the context was made
+// for: OpenGL draws on a window only with its visual's configuration, and the toolkit's
+// visual need not be the one whose configuration the request asks for.
 //
 // Every request that can fail runs inside an X error trap, so a failure carries the X error
 // code instead of vanishing into the toolkit's error handler.
 
+#include "platform/gl_surface.h"
+#include "platform/pixel_format_choice.h"
+
 #include <cstdint>
 #include <memory>
-
-class QWindow;
 
 namespace platform {
 
 class OwnGlxContext {
 public:
-    // A connection of its own with a context of at least `colorBits` for the screen's default
-    // visual, the one the toolkit gives an ordinary window without alpha. Null where the
-    // platform is not X11 with GLX, where the toolkit was told to draw its OpenGL some other
-    // way (or none), or where any step fails; `error` then holds the X error code, if there
-    // was one.
-    static std::unique_ptr<OwnGlxContext> Create(int colorBits, std::uint32_t& error);
+    // A connection of its own with a context for the window configuration that has exactly
+    // the sizes of `request`, or else the closest one (which it names on standard error).
+    // Null where the platform is not X11 with GLX, where the toolkit was told to draw its
+    // OpenGL some other way (or none), or where any step fails; `error` then holds the X
+    // error code, if there was one.
+    static std::unique_ptr<OwnGlxContext> Create(const PIXELFORMATDESCRIPTOR& request,
+                                                 std::uint32_t& error);
     ~OwnGlxContext();
 
     OwnGlxContext(const OwnGlxContext&) = delete;
     OwnGlxContext& operator=(const OwnGlxContext&) = delete;
 
-    // Makes the context one for the configuration of `window`'s own visual, keeping it where it
-    // already is (then the context and all its state stay). False where that visual has no
-    // configuration fit for the view.
-    bool FitTo(const QWindow& window);
-
     // Of the context's configuration.
-    int ColorBits() const;
+    FramebufferSizes Sizes() const;
+    // The visual a window needs for the context to draw on it.
+    std::uint32_t Visual() const;
     // Whether the window's pixels hold alpha, which a compositor may show.
     bool WindowHoldsAlpha() const;
 
-    bool MakeCurrent(const QWindow& window);
+    // On a native window of Visual().
+    bool MakeCurrent(std::uintptr_t window);
     // Releases the context where it is the thread's current one.
     void DoneCurrent();
     bool IsCurrent() const;
-    void SwapBuffers(const QWindow& window);
+    void SwapBuffers(std::uintptr_t window);
     // The X error code of the last failed call, 0 where it failed without one.
     std::uint32_t Error() const { return error_; }
 

@@ -43,13 +43,13 @@ struct RenderContext {
     bool WindowHoldsAlpha() const {
         return own != nullptr ? own->WindowHoldsAlpha() : ordinary->format().alphaBufferSize() > 0;
     }
-    bool MakeCurrent(QWindow& window) {
+    bool MakeCurrent(ViewWindow& window) {
         if (own == nullptr)
             return ordinary->makeCurrent(&window);
         // The toolkit would otherwise still take its own context for the current one.
         if (QOpenGLContext* current = QOpenGLContext::currentContext())
             current->doneCurrent();
-        return own->MakeCurrent(window);
+        return own->MakeCurrent(window.Drawable());
     }
     bool IsCurrent() const {
         return own != nullptr ? own->IsCurrent()
@@ -63,9 +63,9 @@ struct RenderContext {
         else
             ordinary->doneCurrent();
     }
-    void Swap(QWindow& window) {
+    void Swap(ViewWindow& window) {
         if (own != nullptr)
-            own->SwapBuffers(window);
+            own->SwapBuffers(window.Drawable());
         else
             ordinary->swapBuffers(&window);
     }
@@ -118,7 +118,7 @@ int ColorBits(const QSurfaceFormat& format) {
 
 // Whether the device context's window has a native surface to draw on now.
 bool HasSurface(const DeviceContext& dc) {
-    return dc.window != nullptr && dc.window->handle() != nullptr &&
+    return dc.window != nullptr && dc.window->handle() != nullptr && dc.window->Drawable() != 0 &&
            (dc.topLevelWatch == nullptr || !dc.topLevelWatch->Pending());
 }
 
@@ -186,8 +186,9 @@ std::unique_ptr<RenderContext> OrdinaryDesktopContext(QSurfaceFormat& format) {
 }
 
 // Null off X11, or where a context cannot be had that way.
-std::unique_ptr<RenderContext> OnOwnConnection(const QSurfaceFormat& format, std::uint32_t& error) {
-    std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(ColorBits(format), error);
+std::unique_ptr<RenderContext> OnOwnConnection(const PIXELFORMATDESCRIPTOR& request,
+                                               std::uint32_t& error) {
+    std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(request, error);
     if (own == nullptr)
         return nullptr;
     auto rc = std::make_unique<RenderContext>();
@@ -209,9 +210,11 @@ void MakeBackBufferOpaque() {
 }
 
 // The native window over the device context's widget, made anew: a context on a connection
-// of its own draws on an ordinary window of its visual, the toolkit's context on a window the
-// toolkit made for OpenGL. False where the window has no native surface or too few colours.
-bool MakeViewWindow(DeviceContext& dc, bool forOwnContext) {
+// of its own draws on a window of the program's own with its configuration's visual
+// (`ownVisual`) inside an ordinary one, the toolkit's context on a window the toolkit made for
+// OpenGL. False where the window has no native surface or too few colours.
+bool MakeViewWindow(DeviceContext& dc, std::uint32_t ownVisual) {
+    const bool forOwnContext = ownVisual != 0;
     delete dc.container.data();
     std::unique_ptr<ViewWindow> window;
     // A window the toolkit makes for OpenGL gets a visual of its own choosing, which may give
@@ -227,8 +230,14 @@ bool MakeViewWindow(DeviceContext& dc, bool forOwnContext) {
         // Clicks and keys belong to the form underneath, not to the picture.
         window->setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
         WatchVisibility(*window);
+        if (forOwnContext && !window->DrawWithVisual(ownVisual))
+            return false;
+        // The driver reads a window's size when the context is first made current on it and
+        // again only after a swap, so the window has the widget's size from the start.
+        window->resize(dc.widget->size());
         window->create();
-        if (window->handle() != nullptr && ColorBits(window->format()) >= ColorBits(format) &&
+        if (window->handle() != nullptr && window->Drawable() != 0 &&
+            ColorBits(window->format()) >= ColorBits(format) &&
             (forOwnContext || !OnX11() || DrawsDoubleBuffered(*window, format))) {
             dc.chosenFormat = format;
             break;
@@ -246,12 +255,8 @@ bool MakeViewWindow(DeviceContext& dc, bool forOwnContext) {
             dc.current->DoneCurrent();
     };
     raw->surfaceMade = [&dc] {
-        if (dc.current != nullptr && dc.current->own != nullptr && dc.window != nullptr &&
-            !dc.current->own->FitTo(*dc.window))
-            std::fprintf(stderr,
-                         "brumalis: the view's new window has no configuration fit for "
-                         "its context (X error %u)\n",
-                         dc.current->own->Error());
+        if (dc.window != nullptr && dc.window->Drawable() == 0)
+            std::fprintf(stderr, "brumalis: the view's new window could not be made\n");
         if (dc.renewed)
             dc.renewed();
     };
@@ -278,7 +283,7 @@ bool FallBackToToolkit(DeviceContext& dc, RenderContext& rc, const char* step) {
                  "through the toolkit's OpenGL context instead\n",
                  step, rc.own->Error());
     rc.own.reset();
-    if (!MakeViewWindow(dc, false))
+    if (!MakeViewWindow(dc, 0))
         return false;
     std::unique_ptr<RenderContext> ordinary = OrdinaryDesktopContext(dc.chosenFormat);
     if (ordinary == nullptr)
@@ -299,7 +304,7 @@ RenderContext::~RenderContext() {
 }
 
 int RenderContext::ColorBits() const {
-    return own != nullptr ? own->ColorBits() : platform::ColorBits(ordinary->format());
+    return own != nullptr ? own->Sizes().ColorBits() : platform::ColorBits(ordinary->format());
 }
 
 bool QtGlSurface::Fail(std::uint32_t code) {
@@ -329,7 +334,7 @@ int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request)
     // where the windowing system has no OpenGL at all, no context can be made.
     QSurfaceFormat format = FormatFor(*request);
     std::uint32_t ownError = 0;
-    auto probe = OnOwnConnection(format, ownError);
+    auto probe = OnOwnConnection(*request, ownError);
     if (probe == nullptr) {
         probe = OrdinaryDesktopContext(format);
         if (probe == nullptr)
@@ -347,7 +352,13 @@ bool QtGlSurface::SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR
         return Fail(EINVAL);
     const bool ownContext = dc->spare != nullptr && dc->spare->own != nullptr;
     const QSurfaceFormat asked = dc->chosenFormat;
-    if (!MakeViewWindow(*dc, ownContext))
+    if (ownContext) {
+        if (!MakeViewWindow(*dc, dc->spare->own->Visual()) &&
+            !FallBackToToolkit(*dc, *dc->spare, "the window of its configuration's visual"))
+            return Fail(0);
+        return true;
+    }
+    if (!MakeViewWindow(*dc, 0))
         return Fail(0);
     // A window that took other sizes than the spare was made for needs a context of its kind.
     if (!ownContext && dc->chosenFormat != asked)
@@ -366,17 +377,7 @@ HGLRC QtGlSurface::wglCreateContext(HDC dc) {
             Fail(0);
         return rc.release();
     }
-    // The window was made for the format the spare was made for; on a connection of its own
-    // the spare still needs the configuration of the very visual the window was given.
-    RenderContext& spare = *dc->spare;
-    if (spare.own != nullptr && !spare.own->FitTo(*dc->window)) {
-        const std::uint32_t code = spare.own->Error();
-        if (!FallBackToToolkit(*dc, spare, "the configuration of the window's visual")) {
-            dc->spare.reset();
-            Fail(code);
-            return nullptr;
-        }
-    }
+    // The window was made for the configuration the spare was made for.
     return dc->spare.release();
 }
 

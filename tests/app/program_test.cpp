@@ -168,11 +168,16 @@ QList<TopLevel> errorBoxes(const Desktop& desktop) {
 }
 
 // The lines the program wrote itself, without the toolkit's own warnings.
+// The program's own lines, but for the one that names the configuration it took where the
+// display has none of exactly the sizes asked for (Mesa 25 has no 32-bit depth buffer): that
+// one says what the display lacks, not that the program went wrong.
 QStringList ProgramLines(const QByteArray& output) {
     QStringList ours;
     for (const QString& line :
          QString::fromLocal8Bit(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (line.startsWith(QStringLiteral("brumalis: ")))
+        if (line.startsWith(QStringLiteral("brumalis: ")) &&
+            !line.startsWith(QStringLiteral("brumalis: no OpenGL configuration on this display "
+                                            "has exactly the sizes")))
             ours.append(line);
     return ours;
 }
