@@ -168,8 +168,9 @@ void NothingWrittenTest::aRunLeavesOnlyTheSavedPictures() {
     QTest::mouseClick(view->form->btnColor, Qt::LeftButton);
     QCOMPARE(choose.answered, 1);
     QVERIFY(added);
-    // Remembered for the run.
+    // Remembered for the run, and nowhere else.
     QCOMPARE(QColorDialog::customColor(0), kFirstRunsColour);
+    QCOMPARE(EverythingUnder(Home()), QStringList{QStringLiteral("Bilder")});
 
     FileDialogAnswerer picture(Home(QStringLiteral("Bilder/nebel.png")));
     inspector.saveAction()->trigger();
