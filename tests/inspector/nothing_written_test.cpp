@@ -145,8 +145,9 @@ private:
 
 void NothingWrittenTest::initTestCase() {
     QVERIFY(root_.isValid());
-    // The home has a folder for the pictures; the configuration folder is not there.
-    QVERIFY(QDir(root_.path()).mkpath(QStringLiteral("home/Bilder")));
+    // The home has folders for the pictures; the configuration folder is not there.
+    for (const QString& folder : {QStringLiteral("home/Bilder"), QStringLiteral("home/Kurven")})
+        QVERIFY(QDir(root_.path()).mkpath(folder));
     qputenv("HOME", Home().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", Config().toLocal8Bit());
 }
@@ -156,42 +157,54 @@ void NothingWrittenTest::aRunLeavesOnlyTheSavedPictures() {
     QVERIFY2(view->Open(), "no OpenGL context on this display");
     inspector::InspectorTestAccess inspector = I::inspector(*view->form);
 
-    bool added = false;
-    ModalAnswerer choose([&added](QWidget& dialog) {
-        auto* chooser = qobject_cast<QColorDialog*>(&dialog);
-        if (chooser == nullptr)
-            return false;
-        added = AddCustomColour(*chooser, kFirstRunsColour);
-        chooser->accept();
-        return true;
-    });
-    QTest::mouseClick(view->form->btnColor, Qt::LeftButton);
-    QCOMPARE(choose.answered, 1);
-    QVERIFY(added);
+    {
+        bool added = false;
+        ModalAnswerer choose([&added](QWidget& dialog) {
+            auto* chooser = qobject_cast<QColorDialog*>(&dialog);
+            if (chooser == nullptr)
+                return false;
+            added = AddCustomColour(*chooser, kFirstRunsColour);
+            chooser->accept();
+            return true;
+        });
+        QTest::mouseClick(view->form->btnColor, Qt::LeftButton);
+        QCOMPARE(choose.answered, 1);
+        QVERIFY(added);
+    }
     // Remembered for the run, and nowhere else.
     QCOMPARE(QColorDialog::customColor(0), kFirstRunsColour);
-    QCOMPARE(EverythingUnder(Home()), QStringList{QStringLiteral("Bilder")});
+    QCOMPARE(EverythingUnder(Home()),
+             (QStringList{QStringLiteral("Bilder"), QStringLiteral("Kurven")}));
 
-    FileDialogAnswerer picture(Home(QStringLiteral("Bilder/nebel.png")));
-    inspector.saveAction()->trigger();
-    view->DrawFrame();
-    QTRY_COMPARE(picture.answered, 1);
-    QTRY_VERIFY(QFileInfo(Home(QStringLiteral("Bilder/nebel.png"))).isFile());
-
+    {
+        FileDialogAnswerer picture(Home(QStringLiteral("Bilder/nebel.png")));
+        inspector.saveAction()->trigger();
+        view->DrawFrame();
+        QTRY_COMPARE(picture.answered, 1);
+        QTRY_VERIFY(QFileInfo(Home(QStringLiteral("Bilder/nebel.png"))).isFile());
+    }
     QVERIFY(view->ShowCurveWindow());
-    FileDialogAnswerer curve(Home(QStringLiteral("kurve.svg")));
-    inspector.saveCurveAction()->trigger();
-    QTRY_COMPARE(curve.answered, 1);
-    QTRY_VERIFY(QFileInfo(Home(QStringLiteral("kurve.svg"))).isFile());
-    // The next dialog of the run lists the folder the last one saved in.
-    QVERIFY2(curve.history.contains(Home(QStringLiteral("Bilder"))),
-             qPrintable(curve.history.join(u'|')));
+    {
+        FileDialogAnswerer curve(Home(QStringLiteral("Kurven/kurve.svg")));
+        inspector.saveCurveAction()->trigger();
+        QCOMPARE(curve.answered, 1);
+        QTRY_VERIFY(QFileInfo(Home(QStringLiteral("Kurven/kurve.svg"))).isFile());
+    }
+    {
+        // The next dialog of the run lists the folders the earlier ones saved in.
+        FileDialogAnswerer cancel;
+        inspector.saveAction()->trigger();
+        view->DrawFrame();
+        QTRY_COMPARE(cancel.answered, 1);
+        for (const QString& folder : {QStringLiteral("Bilder"), QStringLiteral("Kurven")})
+            QVERIFY2(cancel.history.contains(Home(folder)), qPrintable(cancel.history.join(u'|')));
+    }
 
     // The chooser goes with the window: when the toolkit would write what it learned.
     view.reset();
     QCOMPARE(EverythingUnder(Home()),
              (QStringList{QStringLiteral("Bilder"), QStringLiteral("Bilder/nebel.png"),
-                          QStringLiteral("kurve.svg")}));
+                          QStringLiteral("Kurven"), QStringLiteral("Kurven/kurve.svg")}));
     QVERIFY(!QFileInfo::exists(Config()));
 }
 
@@ -201,8 +214,8 @@ void NothingWrittenTest::theNextRunStartsFromTheDefaults() {
     QVERIFY(run.ran);
     QVERIFY(run.added);
     QCOMPARE(run.custom, QStringList(QColorDialog::customCount(), QStringLiteral("#ffffff")));
-    QVERIFY2(!run.history.contains(Home(QStringLiteral("Bilder"))),
-             qPrintable(run.history.join(u'|')));
+    for (const QString& folder : {QStringLiteral("Bilder"), QStringLiteral("Kurven")})
+        QVERIFY2(!run.history.contains(Home(folder)), qPrintable(run.history.join(u'|')));
     QCOMPARE(EverythingUnder(root_.path()), before);
 }
 
