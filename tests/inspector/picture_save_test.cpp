@@ -308,10 +308,25 @@ void PictureSaveTest::aTypedFolderNameWithQuotationMarksOpensIt() {
         auto* edit = widget.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (dialog == nullptr || edit == nullptr || shown.size() == 2)
             return false;
+        if (!dialog->isActiveWindow()) {
+            dialog->activateWindow();
+            return false;
+        }
         shown << dialog->directory().absolutePath();
+        edit->setFocus();
         edit->selectAll();
         Type(edit, shown.size() == 1 ? QStringLiteral(R"("Ordner")") : QStringLiteral("bild"));
         QTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    });
+    // Whether to replace the folder, as if it were a file: no.
+    QStringList questions;
+    ModalAnswerer decline([&questions](QWidget& widget) {
+        auto* question = qobject_cast<QMessageBox*>(&widget);
+        if (question == nullptr || !qobject_cast<QFileDialog*>(question->parentWidget()))
+            return false;
+        questions << question->text();
+        question->button(QMessageBox::No)->click();
         return true;
     });
     ErrorBoxWatcher boxes;
@@ -319,6 +334,7 @@ void PictureSaveTest::aTypedFolderNameWithQuotationMarksOpensIt() {
     QTRY_COMPARE(shown.size(), 2);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(shown, (QStringList{Pictures(), inner}));
+    QCOMPARE(questions, QStringList());
     QVERIFY(boxes.seen.isEmpty());
     QCOMPARE(EverythingUnder(inner), QStringList{"bild.png"});
     QVERIFY(QDir(inner).removeRecursively());
