@@ -16,8 +16,9 @@ QByteArray& LearnedState() {
     return state;
 }
 
-} // namespace
-
+// The path a name typed into the dialog names: as it stands when absolute, after the home
+// folder for "~/…", else in `folder`; with `.suffix` when its last part names no folder and has
+// no dot.
 QString TypedPath(const QString& typed, const QString& folder, const QString& suffix) {
     QString path = typed;
     if (path == QStringLiteral("~") || path.startsWith(QStringLiteral("~/")))
@@ -29,6 +30,8 @@ QString TypedPath(const QString& typed, const QString& folder, const QString& su
         path += u'.' + suffix;
     return path;
 }
+
+} // namespace
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& caption, const QString& offered,
                                const QString& filters)

@@ -6,11 +6,11 @@
 
 namespace inspector {
 
-// The toolkit's own file dialog, asking where to save one file. Two things differ from the
-// plain dialog: a typed name with quotation marks in it is that name (the plain dialog reads
-// "a" "b" as a list of names and keeps one of them, or what follows the last mark), and what
-// one dialog learned (folders visited, view, column widths) the next one starts with, for the
-// run only.
+// The toolkit's own file dialog (the program makes no desktop dialogs), asking where to save
+// one file. Two things differ from the plain dialog: a typed name with quotation marks in it is
+// that name (the plain dialog reads "a" "b" as a list of names and keeps one of them, or what
+// follows the last mark), and what one dialog learned (folders visited, view, column widths)
+// the next one starts with, for the run only.
 class SaveFileDialog : public QFileDialog {
 public:
     SaveFileDialog(QWidget* parent, const QString& caption, const QString& offered,
@@ -26,10 +26,5 @@ protected:
 private:
     QString typedPath_; // a name typed with quotation marks, as a path; else empty
 };
-
-// The path a name typed into the dialog names: as it stands when absolute, after the home
-// folder for "~/…", else in `folder`; with `.suffix` when its last part names no folder and has
-// no dot.
-QString TypedPath(const QString& typed, const QString& folder, const QString& suffix);
 
 } // namespace inspector
