@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/save_dialog.h"
 
-#include <QFileDialog>
+#include "inspector/save_file_dialog.h"
+
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -18,17 +19,16 @@ QString SuffixOf(const QString& filter) {
 } // namespace
 
 QString AskWhereToSave(QWidget* parent, const SaveQuestion& question) {
-    QFileDialog dialog(parent, question.title, question.offered, question.filters);
+    SaveFileDialog dialog(parent, question.title, question.offered, question.filters);
     dialog.setObjectName(question.objectName);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(SuffixOf(question.filters));
     // A bare name gets the suffix of the kind of file chosen in the dialog.
     QObject::connect(
         &dialog, &QFileDialog::filterSelected, &dialog,
         [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.ChosenPath();
 }
 
 void SayNotSaved(QWidget* parent, const QString& title, const QString& what, const QString& path,

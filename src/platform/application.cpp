@@ -4,6 +4,7 @@
 #include "platform/application_events.h"
 #include "platform/classic_palette.h"
 #include "platform/classic_style.h"
+#include "platform/dialog_memory.h"
 #include "platform/error_box.h"
 #include "platform/error_text.h"
 #include "platform/fonts.h"
@@ -58,6 +59,8 @@ Application::Application(int& /*argc*/, char** argv)
     : QApplication(termination_signals::Catch(startup_guard::Begin(ProgramNameOnly(argv))),
                    toolkitArgv) {
     startup_guard::End();
+    // The program writes nothing but what the user saves, and every run starts alike.
+    KeepDialogMemoryInTheRun();
     theApplication = this;
     terminationSignals_ = new TerminationSignals(this);
     connect(terminationSignals_, &TerminationSignals::Received, this, &Application::CloseOnSignal);

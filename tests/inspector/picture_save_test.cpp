@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Bild speichern …": the next frame, as the file dialog names it, written all or nothing; a
-// write that fails leaves no file and says why in a box, and changes nothing else. "Kurve
-// speichern …": the curve window's chart as PNG or SVG, while the window is open.
+// "Bild speichern …": the next frame, as the file dialog names it, written all or nothing,
+// exactly where the typed name says; a write that fails leaves no file and says why in a box,
+// and changes nothing else. "Kurve speichern …": the curve window's chart as PNG or SVG, while
+// the window is open.
 
 #include "file_dialog_answerer.h"
+#include "folder_contents.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/picture_file.h"
 #include "modal_answerer.h"
 #include "recording_surface.h"
 #include "test_main.h"
+#include "typing.h"
 #include "view_probe.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMenu>
 #include <QSvgRenderer>
@@ -38,6 +42,10 @@ private slots:
     void failedSaveLeavesNoFileAndSaysWhy();
     void failedWriteLeavesNothingBehind_data();
     void failedWriteLeavesNothingBehind();
+    void savedWhereItsNameSays_data();
+    void savedWhereItsNameSays();
+    void aTypedNameThatIsThereIsReplacedAfterAsking();
+    void aTypedFolderNameWithQuotationMarksOpensIt();
     void withoutAViewThereIsNothingToSave();
     void curveSavedAsTheChosenKind_data();
     void curveSavedAsTheChosenKind();
@@ -46,6 +54,11 @@ private slots:
 
 private:
     inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
+    QString Pictures() const { return home_->filePath(QStringLiteral("Pictures")); }
+    // Every file and folder in the home and the other folder, as full paths.
+    QStringList Everything() const;
+    // Asks to save, and draws the frame that is saved.
+    QImage StartSave();
 
     std::unique_ptr<TestView> view_;
     QTemporaryDir folder_;
@@ -169,6 +182,162 @@ void PictureSaveTest::failedWriteLeavesNothingBehind() {
              before);
     QVERIFY(QDir(folder_.filePath(QStringLiteral("folder"))).isEmpty());
     QVERIFY(plain.remove());
+}
+
+QStringList PictureSaveTest::Everything() const {
+    QStringList all;
+    for (const QString& root : {home_->path(), folder_.path()})
+        for (const QString& entry : EverythingUnder(root))
+            all << QDir(root).filePath(entry);
+    all.sort();
+    return all;
+}
+
+QImage PictureSaveTest::StartSave() {
+    Inspector().saveAction()->trigger();
+    view_->DrawFrame();
+    return view_->lastFrame;
+}
+
+void PictureSaveTest::savedWhereItsNameSays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    // {pictures} is the folder the dialog opens in, {folder} another one, {home} the home.
+    // Quotation marks are the toolkit's separator between names when a dialog takes several;
+    // in a save they are part of the one name.
+    QTest::newRow("quotation marks") << R"(Nebel "q".png)"
+                                     << R"({pictures}/Nebel "q".png)";
+    QTest::newRow("a full path with quotation marks") << R"({folder}/Nebel "q".png)"
+                                                      << R"({folder}/Nebel "q".png)";
+    QTest::newRow("a whole name in quotation marks") << R"("Nebel.png")"
+                                                     << R"({pictures}/"Nebel.png")";
+    QTest::newRow("two quoted words") << R"("a" "b".png)"
+                                      << R"({pictures}/"a" "b".png)";
+    QTest::newRow("one quotation mark") << R"(Nebel ".png)"
+                                        << R"({pictures}/Nebel ".png)";
+    QTest::newRow("quotation marks and no suffix") << R"(Nebel "q")"
+                                                   << R"({pictures}/Nebel "q".png)";
+    QTest::newRow("a folder with quotation marks") << R"("Unter"/Bild.png)"
+                                                   << R"({pictures}/"Unter"/Bild.png)";
+    QTest::newRow("the home folder by tilde, with quotation marks") << R"(~/Nebel "q".png)"
+                                                                    << R"({home}/Nebel "q".png)";
+    QTest::newRow("spaces") << "Nebel  mit Leerzeichen .png"
+                            << "{pictures}/Nebel  mit Leerzeichen .png";
+    QTest::newRow("letters beyond ASCII") << "Nebelkäfer ß €.png"
+                                          << "{pictures}/Nebelkäfer ß €.png";
+    QTest::newRow("a full path with letters beyond ASCII") << "{folder}/Ordner ä/Bild €.png"
+                                                           << "{folder}/Ordner ä/Bild €.png";
+    QTest::newRow("a full path") << "{folder}/nebel.png"
+                                 << "{folder}/nebel.png";
+    QTest::newRow("a relative path") << "Unter/nebel.png"
+                                     << "{pictures}/Unter/nebel.png";
+    QTest::newRow("the home folder by tilde") << "~/nebel.png"
+                                              << "{home}/nebel.png";
+    QTest::newRow("a bare name") << "nebel"
+                                 << "{pictures}/nebel.png";
+}
+
+void PictureSaveTest::savedWhereItsNameSays() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    const auto place = [this](QString name) {
+        return name.replace(QStringLiteral("{pictures}"), Pictures())
+            .replace(QStringLiteral("{folder}"), folder_.path())
+            .replace(QStringLiteral("{home}"), home_->path());
+    };
+    // The folders the names lead into.
+    for (const QString& folder : {QStringLiteral("Unter"), QStringLiteral(R"("Unter")")})
+        QVERIFY(QDir(Pictures()).mkpath(folder));
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("Ordner ä")));
+    const QString path = place(saved);
+    QStringList expected = Everything() << path;
+    expected.sort();
+
+    FileDialogAnswerer answer(place(typed));
+    answer.typeName = true;
+    ErrorBoxWatcher boxes;
+    const QImage frame = StartSave();
+    QTRY_COMPARE(answer.answered, 1);
+    // The picture is written inside the turn that asked, before the dialog's loop is left.
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(boxes.seen.isEmpty());
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(Everything().join('\n')));
+    QCOMPARE(QImage(path, "PNG").convertToFormat(QImage::Format_RGB32),
+             frame.convertToFormat(QImage::Format_RGB32));
+    // Nothing anywhere else.
+    QCOMPARE(Everything(), expected);
+    QVERIFY(QFile::remove(path));
+}
+
+void PictureSaveTest::aTypedNameThatIsThereIsReplacedAfterAsking() {
+    const QString path = QDir(Pictures()).filePath(QStringLiteral(R"(Nebel "q".png)"));
+    QFile older(path);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+    // "q.png" is what the toolkit's dialog would make of the name.
+    QFile other(QDir(Pictures()).filePath(QStringLiteral("q.png")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("other");
+    other.close();
+
+    FileDialogAnswerer answer(QStringLiteral(R"(Nebel "q".png)"));
+    answer.typeName = true;
+    ErrorBoxWatcher boxes;
+    const QImage frame = StartSave();
+    QTRY_COMPARE(answer.answered, 1);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(answer.replaced, 1);
+    QVERIFY(boxes.seen.isEmpty());
+    QCOMPARE(QImage(path, "PNG").convertToFormat(QImage::Format_RGB32),
+             frame.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("other"));
+    other.close();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(other.remove());
+}
+
+void PictureSaveTest::aTypedFolderNameWithQuotationMarksOpensIt() {
+    const QString inner = QDir(Pictures()).filePath(QStringLiteral(R"("Ordner")"));
+    QVERIFY(QDir().mkpath(inner));
+    // The folder's name first, then, in the folder the dialog shows next, the picture's.
+    QStringList shown;
+    ModalAnswerer answer([&shown](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        auto* edit = widget.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (dialog == nullptr || edit == nullptr || shown.size() == 2)
+            return false;
+        if (!dialog->isActiveWindow()) {
+            dialog->activateWindow();
+            return false;
+        }
+        shown << dialog->directory().absolutePath();
+        edit->setFocus();
+        edit->selectAll();
+        Type(edit, shown.size() == 1 ? QStringLiteral(R"("Ordner")") : QStringLiteral("bild"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    });
+    // Whether to replace the folder, as if it were a file: no.
+    QStringList questions;
+    ModalAnswerer decline([&questions](QWidget& widget) {
+        auto* question = qobject_cast<QMessageBox*>(&widget);
+        if (question == nullptr || !qobject_cast<QFileDialog*>(question->parentWidget()))
+            return false;
+        questions << question->text();
+        question->button(QMessageBox::No)->click();
+        return true;
+    });
+    ErrorBoxWatcher boxes;
+    StartSave();
+    QTRY_COMPARE(shown.size(), 2);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(shown, (QStringList{Pictures(), inner}));
+    QCOMPARE(questions, QStringList());
+    QVERIFY(boxes.seen.isEmpty());
+    QCOMPARE(EverythingUnder(inner), QStringList{"bild.png"});
+    QVERIFY(QDir(inner).removeRecursively());
 }
 
 void PictureSaveTest::withoutAViewThereIsNothingToSave() {
