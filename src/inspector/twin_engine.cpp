@@ -13,9 +13,10 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <pthread.h>
 
 namespace inspector {
 
@@ -30,6 +31,35 @@ struct TwinEngine::Queue {
 namespace {
 
 std::atomic<int> runningThreads{0};
+
+// Mesa's GLSL compiler recurses once for each statement a value passes through: 20,000
+// dependent statements take some 8 MiB, a thread's usual stack. The text limit allows some
+// 150,000 short ones; the stack is address space, taken from memory only as it is used.
+constexpr std::size_t kStackBytes = std::size_t{512} << 20;
+
+// Runs `work` on a thread of its own, detached: nobody ever waits for it. False where the
+// system gives no thread.
+bool StartDetached(std::function<void()> work) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, kStackBytes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    auto* handed = new std::function<void()>(std::move(work));
+    pthread_t thread;
+    const int failed = pthread_create(
+        &thread, &attributes,
+        [](void* argument) -> void* {
+            const std::unique_ptr<std::function<void()>> run(
+                static_cast<std::function<void()>*>(argument));
+            (*run)();
+            return nullptr;
+        },
+        handed);
+    pthread_attr_destroy(&attributes);
+    if (failed != 0)
+        delete handed;
+    return failed == 0;
+}
 
 QSurfaceFormat CoreFormat() {
     QSurfaceFormat format;
@@ -297,7 +327,7 @@ TwinEngine::TwinEngine(int side, const ShaderPair& shaders, const TwinFrameReque
     surface_->setFormat(CoreFormat());
     surface_->create();
     ++runningThreads;
-    std::thread([queue = queue_, surface = surface_, side, shaders, first, engine = this] {
+    started_ = StartDetached([queue = queue_, surface = surface_, side, shaders, first, engine = this] {
         // The engine deletes itself only after the last of these has reached it.
         const auto post = [engine](auto call) {
             QMetaObject::invokeMethod(engine, std::move(call), Qt::QueuedConnection);
@@ -346,7 +376,20 @@ TwinEngine::TwinEngine(int side, const ShaderPair& shaders, const TwinFrameReque
         }
         post([engine] { engine->Ended(); });
         --runningThreads;
-    }).detach();
+    });
+    if (!started_) {
+        --runningThreads;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                BuildResult result;
+                result.linkErrors.push_back(
+                    {0, "Kein Shader-Nebel: das System gibt keinen Thread zum Übersetzen."});
+                if (!stopped_)
+                    emit built(result);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 TwinEngine::~TwinEngine() {
@@ -362,6 +405,10 @@ void TwinEngine::Draw(const TwinFrameRequest& request) {
 }
 
 void TwinEngine::Stop() {
+    if (!started_) {
+        deleteLater();
+        return;
+    }
     stopped_ = true;
     {
         const std::lock_guard lock(queue_->mutex);

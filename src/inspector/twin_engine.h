@@ -77,6 +77,7 @@ private:
     ShaderPair shaders_;
     std::shared_ptr<Queue> queue_;
     QOffscreenSurface* surface_;
+    bool started_ = false;
     bool stopped_ = false;
 };
 
