@@ -32,9 +32,10 @@ namespace {
 
 std::atomic<int> runningThreads{0};
 
-// Mesa's GLSL compiler recurses once for each statement a value passes through: 20,000
-// dependent statements take some 8 MiB, a thread's usual stack. The text limit allows some
-// 150,000 short ones; the stack is address space, taken from memory only as it is used.
+// OpenGL says nothing of how a compiler works. Mesa's GLSL compiler recurses once for each
+// statement a value passes through: 20,000 dependent statements overflow the 8 MiB a thread
+// gets by default, and the text limit allows some 150,000 short ones. The stack is address
+// space, taken from memory only as it is used.
 constexpr std::size_t kStackBytes = std::size_t{512} << 20;
 
 // Runs `work` on a thread of its own, detached: nobody ever waits for it. False where the
@@ -316,8 +317,8 @@ QString TwinEngine::Failure() {
         return WhyNot(probe.format());
     if (!QOpenGLContext::supportsThreadedOpenGL())
         return QStringLiteral(
-            "Kein Shader-Nebel: diese OpenGL-Umgebung zeichnet nur im Thread der Fenster, und "
-            "dort würde ein langer Shader das Hauptfenster anhalten.");
+            "Kein Shader-Nebel: diese OpenGL-Umgebung erlaubt keinen Kontext außerhalb des "
+            "Fenster-Threads, und dort würde ein langer Shader das Hauptfenster anhalten.");
     return {};
 }
 
@@ -341,8 +342,11 @@ TwinEngine::TwinEngine(int side, const ShaderPair& shaders, const TwinFrameReque
             BuildResult result;
             if (worker.Open(result) && (worker.Build(shaders, result), result.linked) &&
                 !stopped()) {
-                // The driver finishes the program at its first draw (llvmpipe compiles it to
-                // machine code there), so it draws once before anyone is told it is ready.
+                // OpenGL only says that a linked program can be used; when its machine code is
+                // made is the driver's affair. Mesa makes it at the program's first draw in
+                // each context (llvmpipe compiles to machine code then), which for a long
+                // text takes longer than the compile: the engine draws once before anyone is
+                // told that the program is ready, and skips that where it was stopped.
                 TwinFrame frame = worker.Draw(first);
                 post([engine, result, frame = std::move(frame)] {
                     if (!engine->stopped_) {

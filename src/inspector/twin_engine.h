@@ -2,11 +2,13 @@
 #pragma once
 
 // One shader pair at work: a thread of its own with a core-profile 3.3 context of its own,
-// which compiles and links the pair, draws it once (the driver finishes compiling at the first
-// draw), and from then on draws the twin's frames into a frame buffer of its own and hands each
-// back as a picture. The GUI thread only posts to it and reads what it posts back; it never
-// waits for it. A compile cannot be cancelled, so an engine asked to stop ends once the driver
-// returns, on its own, and the process may end before that (RunningTwinThreads).
+// which compiles and links the pair, draws it once, and from then on draws the twin's frames
+// into a frame buffer of its own and hands each back as a picture. The GUI thread only posts
+// to it and reads what it posts back; it never waits for it.
+// OpenGL lets a context be current to one thread at a time and each thread have its own, and
+// has no call that cancels a glCompileShader or glLinkProgram under way; Mesa runs either to
+// its end on the calling thread. So an engine asked to stop ends once the driver returns, on
+// its own, and the process may end before that (EndOfProcess).
 
 #include "inspector/fog_shader.h"
 #include "inspector/shader_log.h"

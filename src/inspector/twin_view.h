@@ -20,8 +20,9 @@
 
 namespace inspector {
 
-// Longer shader texts are not handed to the driver: llvmpipe takes minutes and hundreds of
-// megabytes for a text of a few hundred kilobytes, and more grows faster than the text.
+// Longer shader texts are not handed to the driver. OpenGL sets no limit on a shader's length;
+// Mesa's llvmpipe takes minutes and hundreds of megabytes for a text of a few hundred
+// kilobytes, and more for a longer one, growing faster than the text.
 constexpr std::size_t kMostShaderBytes = std::size_t{1} << 20;
 
 class TwinView : public QWidget {
