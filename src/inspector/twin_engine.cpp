@@ -17,6 +17,8 @@
 #include <mutex>
 #include <optional>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace inspector {
 
@@ -38,6 +40,10 @@ std::atomic<int> runningThreads{0};
 // space, taken from memory only as it is used.
 constexpr std::size_t kStackBytes = std::size_t{512} << 20;
 
+// How much the engines' threads yield: on Linux a thread's nice value is its own, so a long
+// compile takes the processor only where the GUI thread and the user's other programs leave it.
+constexpr int kNice = 10;
+
 // Runs `work` on a thread of its own, detached: nobody ever waits for it. False where the
 // system gives no thread.
 bool StartDetached(std::function<void()> work) {
@@ -52,6 +58,7 @@ bool StartDetached(std::function<void()> work) {
         [](void* argument) -> void* {
             const std::unique_ptr<std::function<void()>> run(
                 static_cast<std::function<void()>*>(argument));
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNice);
             (*run)();
             return nullptr;
         },
