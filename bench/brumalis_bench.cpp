@@ -17,12 +17,21 @@
 // open and the pointer on a cube, and it prints curve_fps and curve_ratio (that over a).
 // With --twin the same with the "Shader-Nebel" window open, drawing the twin picture and its
 // proof, and it prints twin_fps and twin_ratio.
+// With --stall, at the end, a fragment shader of 20,000 statements (about 740 KB) goes into the
+// Shader-Nebel window as a paste would put it, and while the twin builds it the program's loop
+// runs for --stall-seconds (default 10): it prints stall_paste_ms (the paste into the editor,
+// on the GUI thread), stall_longest_gap_ms (the longest time between two of the view's frames
+// from the build's start on; the goal is under 100), stall_frames and stall_still_building
+// (1 where the build had not ended by then, as it should not have on llvmpipe).
 
 #include "forwarding_gl_surface.h"
 #include "glx_corner.h"
 #include "glx_loop.h"
 #include "inspector/shader_fog.h"
+#include "inspector/shader_fog_window.h"
+#include "inspector/twin_engine.h"
 #include "inspector/twin_view.h"
+#include "long_shader.h"
 #include "main.h"
 #include "main_form_test_access.h"
 #include "platform/application.h"
@@ -30,6 +39,8 @@
 #include "round_timer.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -53,14 +64,31 @@ class CountingSurface final : public platform::ForwardingGlSurface {
 public:
     bench::RoundTimer round;
     std::optional<double> firstFrameMs;
+    // The longest time between two swaps since StartGaps, and the swaps since then.
+    double longestGapMs = 0;
+    long gapFrames = 0;
+
+    void StartGaps() {
+        longestGapMs = 0;
+        gapFrames = 0;
+        lastSwap_ = Clock::now();
+    }
 
     bool SwapBuffers(platform::HDC dc) override {
         const bool swapped = ForwardingGlSurface::SwapBuffers(dc);
         if (!firstFrameMs)
             firstFrameMs = bench::MillisecondsSinceProcessStart();
         round.FrameShown();
+        const Clock::time_point now = Clock::now();
+        longestGapMs = std::max(
+            longestGapMs, std::chrono::duration<double, std::milli>(now - lastSwap_).count());
+        lastSwap_ = now;
+        ++gapFrames;
         return swapped;
     }
+
+private:
+    Clock::time_point lastSwap_ = Clock::now();
 };
 
 struct Options {
@@ -70,6 +98,9 @@ struct Options {
     bool curve = false;
     // Rounds with the shader fog window open beside those without.
     bool twin = false;
+    // The view's frames while a long shader builds, and for how long.
+    bool stall = false;
+    double stallSeconds = 10.0;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -80,13 +111,18 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.curve = true;
         } else if (arg == "--twin") {
             options.twin = true;
-        } else if ((arg == "--seconds" || arg == "--rounds") && i + 1 < argc) {
+        } else if (arg == "--stall") {
+            options.stall = true;
+        } else if ((arg == "--seconds" || arg == "--rounds" || arg == "--stall-seconds") &&
+                   i + 1 < argc) {
             char* end = nullptr;
             const double value = std::strtod(argv[++i], &end);
             if (*end != '\0' || !(value > 0))
                 return std::nullopt;
             if (arg == "--seconds")
                 options.seconds = value;
+            else if (arg == "--stall-seconds")
+                options.stallSeconds = value;
             else
                 options.rounds = static_cast<int>(value);
         } else {
@@ -169,16 +205,61 @@ constexpr double kWarmUpSeconds = 0.5;
 enum class Loop { App, Bare, Glx };
 constexpr std::array kRotation{Loop::App, Loop::Bare, Loop::Glx, Loop::App, Loop::Glx, Loop::Bare};
 
+struct StallFigures {
+    double pasteMs = 0;
+    double longestGapMs = 0;
+    long frames = 0;
+    bool stillBuilding = false;
+};
+
+// The Shader-Nebel window open, a 20,000-statement fragment shader put into its editor, and the
+// program's loop run while the twin builds it.
+std::optional<StallFigures> MeasureStall(Loops& loops, CountingSurface& surface, TMainForm& form,
+                                         double seconds) {
+    const inspector::InspectorTestAccess inspector = TMainFormTestAccess::inspector(form);
+    if (!inspector.shaderAction()->isChecked())
+        inspector.shaderAction()->trigger();
+    loops.RunTheApplication(kWarmUpSeconds);
+    inspector::ShaderFog* shaderFog = inspector.shaderFog();
+    inspector::TwinView* twin = inspector::TestAccess(shaderFog).twin();
+    if (twin == nullptr) {
+        std::fprintf(stderr, "brumalis-bench: the twin picture is not drawing\n");
+        return std::nullopt;
+    }
+    StallFigures figures;
+    const QString text = QString::fromStdString(LongFragmentShader(20000));
+    QElapsedTimer paste;
+    paste.start();
+    inspector::TestAccess(shaderFog->window()).fragmentEdit()->setPlainText(text);
+    figures.pasteMs = static_cast<double>(paste.nsecsElapsed()) / 1e6;
+    // The edit is built once the typing has settled; the loop runs until then.
+    for (int wait = 0; wait < 100 && !twin->building(); ++wait)
+        loops.RunTheApplication(0.05);
+    if (!twin->building()) {
+        std::fprintf(stderr, "brumalis-bench: the long shader did not start building\n");
+        return std::nullopt;
+    }
+    surface.StartGaps();
+    loops.RunTheApplication(seconds);
+    figures.longestGapMs = surface.longestGapMs;
+    figures.frames = surface.gapFrames;
+    figures.stillBuilding = twin->building();
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options || options->rounds < 1 || (options->curve && options->twin)) {
         std::fprintf(stderr, "usage: brumalis-bench [--seconds S] [--rounds N] [--curve | --twin]\n"
+                             "                      [--stall [--stall-seconds T]]\n"
                              "  S seconds in all for each loop (default 5), split into N\n"
                              "  alternating rounds (default 20); --curve adds as many rounds\n"
                              "  with the fog curve window open and the pointer on a cube,\n"
-                             "  --twin as many with the Shader-Nebel window open\n");
+                             "  --twin as many with the Shader-Nebel window open; --stall\n"
+                             "  then runs T seconds (default 10) while a 20,000-statement\n"
+                             "  shader builds\n");
         return 2;
     }
     int qtArgc = 1;
@@ -291,6 +372,12 @@ int main(int argc, char** argv) {
     }
     const double glxFirstFrameMs = glx ? glx->firstFrameMs() : 0;
     glx.reset();
+    std::optional<StallFigures> stall;
+    if (options->stall) {
+        stall = MeasureStall(loops, surface, form, options->stallSeconds);
+        if (!stall)
+            return 1;
+    }
     form.close();
     MainForm = nullptr;
 
@@ -315,5 +402,12 @@ int main(int argc, char** argv) {
         std::printf("glx_first_frame_ms %.0f\n", glxFirstFrameMs);
         std::printf("floor_first_frame_ms %.0f\n", floorFirstFrameMs);
     }
-    return 0;
+    if (stall) {
+        std::printf("stall_paste_ms %.1f\n", stall->pasteMs);
+        std::printf("stall_longest_gap_ms %.1f\n", stall->longestGapMs);
+        std::printf("stall_frames %ld\n", stall->frames);
+        std::printf("stall_still_building %d\n", stall->stillBuilding ? 1 : 0);
+    }
+    // The long shader's compile may still be under way in its thread.
+    return inspector::EndOfProcess(0);
 }

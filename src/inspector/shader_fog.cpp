@@ -60,6 +60,10 @@ ShaderFogWindow* ShaderFog::window() {
     auto* twin = new TwinView(DeviceSide(*view_));
     twin_ = twin->failure().isEmpty() ? twin : nullptr;
     window_ = new ShaderFogWindow(twin);
+    if (twin_) {
+        connect(twin_, &TwinView::built, this, &ShaderFog::Built);
+        connect(twin_, &TwinView::drawn, this, &ShaderFog::TwinDrawn);
+    }
     connect(window_, &ShaderFogWindow::edited, this, &ShaderFog::EditSettled);
     connect(window_, &ShaderFogWindow::resetAsked, this, &ShaderFog::Reset);
     connect(window_, &ShaderFogWindow::choicesChanged, this, [this] {
@@ -82,6 +86,7 @@ ShaderFogWindow* ShaderFog::window() {
             pendingAngle_.reset();
             angleAfterKept_.reset();
             keptAngle_.reset();
+            ++keptSerial_;
         }
         emit visibilityChanged(shown);
     });
@@ -95,8 +100,10 @@ bool ShaderFog::visible() const {
 
 void ShaderFog::FogApplied(const view::FogState& fog) {
     fog_ = fog;
-    // A frame kept before the change shows the fog before it.
+    // A frame kept before the change shows the fog before it, and so does a twin frame
+    // asked for before it.
     keptAngle_.reset();
+    ++keptSerial_;
     comparisonDue_ = true;
     if (window_ && !ownEdit_)
         Generate(false);
@@ -117,13 +124,20 @@ void ShaderFog::Generate(bool build) {
 void ShaderFog::Build(const ShaderPair& shaders) {
     if (!twin_)
         return;
-    const BuildResult result = twin_->Build(shaders);
+    // Until it is built, the twin draws the program before, which the proof must not compare.
+    awaitingBuild_ = true;
+    keptAngle_.reset();
+    window_->ShowBuilding(true);
+    twin_->Build(shaders);
+}
+
+void ShaderFog::Built(const BuildResult& result) {
+    awaitingBuild_ = twin_->building();
+    window_->ShowBuilding(awaitingBuild_);
     window_->ShowBuild(result);
-    if (result.linked) {
-        comparisonDue_ = true;
-        keptAngle_.reset();
-        requestFrame_();
-    }
+    comparisonDue_ = true;
+    keptAngle_.reset();
+    requestFrame_();
 }
 
 void ShaderFog::EditSettled() {
@@ -151,11 +165,12 @@ void ShaderFog::FrameFinished(std::int32_t angle) {
     } else {
         pendingAngle_ = angle;
         angleAfterKept_.reset();
-        if (comparisonDue_ && DeviceSide(*view_) == twin_->side()) {
+        if (comparisonDue_ && !awaitingBuild_ && DeviceSide(*view_) == twin_->side()) {
             const int side = twin_->side();
             keptFrame_.resize(static_cast<std::size_t>(side) * side * 4);
             ReadFrameRows(side, keptFrame_.data());
             keptAngle_ = angle;
+            ++keptSerial_;
             comparisonDue_ = false;
         }
     }
@@ -174,23 +189,32 @@ void ShaderFog::ScheduleDraw() {
 }
 
 void ShaderFog::DrawTwin() {
-    if (!twin_ || !pendingAngle_ || !visible())
+    // One frame under way at a time: the next is asked for when it has come.
+    if (!twin_ || !pendingAngle_ || !visible() || twin_->drawing())
         return;
     const std::int32_t angle = *pendingAngle_;
-    pendingAngle_.reset();
     const bool compare = keptAngle_ == angle;
     twin_->SetFog(fog_);
-    twin_->Draw(angle, compare);
+    if (!twin_->Draw(angle, compare))
+        return;
+    pendingAngle_.reset();
+    drawnSerial_ = compare ? std::optional(keptSerial_) : std::nullopt;
     sinceDraw_.restart();
-    if (compare)
+}
+
+void ShaderFog::TwinDrawn(std::int32_t angle, bool kept) {
+    if (!visible())
+        return;
+    if (kept && drawnSerial_ == keptSerial_ && keptAngle_ == angle)
         Compare();
+    drawnSerial_.reset();
     if (angleAfterKept_ && !keptAngle_) {
         pendingAngle_ = std::exchange(angleAfterKept_, std::nullopt);
-        if (*pendingAngle_ != angle)
-            ScheduleDraw();
-        else
+        if (*pendingAngle_ == angle)
             pendingAngle_.reset();
     }
+    if (pendingAngle_)
+        ScheduleDraw();
 }
 
 void ShaderFog::Compare() {

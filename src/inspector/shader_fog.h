@@ -7,6 +7,7 @@
 // with the view's frame of the same angle.
 
 #include "inspector/fog_shader.h"
+#include "inspector/twin_engine.h"
 #include "view/fog_state.h"
 
 #include <QElapsedTimer>
@@ -51,11 +52,13 @@ private:
 
     void Generate(bool build);
     void Build(const ShaderPair& shaders);
+    void Built(const BuildResult& result);
     void EditSettled();
     void Reset();
     // Draws the pending frame once the screen's refresh since the last one is over.
     void ScheduleDraw();
     void DrawTwin();
+    void TwinDrawn(std::int32_t angle, bool kept);
     void Compare();
 
     QWidget* view_;
@@ -65,6 +68,8 @@ private:
     view::FogState fog_ = view::kDefaultFog;
     std::optional<ShaderShape> builtShape_;
     bool ownEdit_ = false;
+    // A pair handed to the twin has not been built yet.
+    bool awaitingBuild_ = false;
 
     // Pacing: the angle of the view's newest frame not yet drawn again.
     std::optional<std::int32_t> pendingAngle_;
@@ -76,6 +81,10 @@ private:
     bool comparisonDue_ = true;
     std::optional<std::int32_t> keptAngle_;
     std::vector<std::uint8_t> keptFrame_;
+    // Counts the view's frames kept, and those made stale (a fog change, the window hidden);
+    // the twin frame under way answers the one it was asked for.
+    std::uint64_t keptSerial_ = 0;
+    std::optional<std::uint64_t> drawnSerial_;
     QTimer* comparisonTimer_;
     int largest_ = -1;
     int comparisons_ = 0;

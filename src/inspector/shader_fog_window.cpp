@@ -75,10 +75,7 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     picture_ = new QStackedWidget;
     const QSize side = QSize(twin->side(), twin->side()) / devicePixelRatioF();
     if (twin->failure().isEmpty()) {
-        QWidget* container = QWidget::createWindowContainer(twin, this);
-        container->setObjectName(QStringLiteral("TwinPicture"));
-        container->setFixedSize(side);
-        picture_->addWidget(container);
+        picture_->addWidget(twin);
     } else {
         failure_ = new QLabel(twin->failure());
         failure_->setObjectName(QStringLiteral("TwinFailure"));
@@ -86,7 +83,6 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
         failure_->setAlignment(Qt::AlignCenter);
         failure_->setFixedSize(side);
         picture_->addWidget(failure_);
-        twin->setParent(static_cast<QWindow*>(nullptr));
         twin->deleteLater();
     }
     differencePicture_ = new QLabel;
@@ -123,6 +119,11 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     note_->setObjectName(QStringLiteral("OwnEditNote"));
     note_->setWordWrap(true);
     note_->hide();
+    building_ = new QLabel(QStringLiteral(
+        "Der Shader wird übersetzt; bis er fertig ist, zeigt das Bild das Programm davor."));
+    building_->setObjectName(QStringLiteral("BuildingNote"));
+    building_->setWordWrap(true);
+    building_->hide();
     reset_ = new QPushButton(QStringLiteral("Zurücksetzen"));
     reset_->setEnabled(false);
     editors_ = new QWidget;
@@ -132,6 +133,7 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     right->addWidget(vertexEdit_, 1);
     right->addWidget(new QLabel(QStringLiteral("Fragment-Shader")));
     right->addWidget(fragmentEdit_, 2);
+    right->addWidget(building_);
     right->addWidget(errors_);
     right->addWidget(note_);
     auto* buttons = new QHBoxLayout;
@@ -217,6 +219,10 @@ void ShaderFogWindow::ShowBuild(const BuildResult& result) {
     if (!result.linked && !texts.isEmpty())
         texts << QStringLiteral("Das Bild zeigt weiter das zuletzt gebundene Programm.");
     errors_->setText(texts.join(QLatin1Char('\n')));
+}
+
+void ShaderFogWindow::ShowBuilding(bool building) {
+    building_->setVisible(building);
 }
 
 void ShaderFogWindow::ShowOwnEdit(bool own) {

@@ -37,6 +37,8 @@ public:
     void ShowShaders(const ShaderPair& shaders);
     ShaderPair shaders() const;
     void ShowBuild(const BuildResult& result);
+    // Whether a pair is being built, the picture showing the one before meanwhile.
+    void ShowBuilding(bool building);
     void ShowOwnEdit(bool own);
     // The largest difference to the view's frame in steps of 1/255, and where they differ.
     void ShowProof(int largest, const QImage& difference);
@@ -79,6 +81,7 @@ private:
     QPlainTextEdit* fragmentEdit_;
     QLabel* errors_;
     QLabel* note_;
+    QLabel* building_;
     QPushButton* reset_;
     QTimer* debounce_;
     QBoxLayout* top_;

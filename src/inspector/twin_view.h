@@ -1,82 +1,94 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The twin picture: the view's fourteen cubes drawn again from vertex buffers in a context of
-// its own, desktop OpenGL 3.3 with the core profile, by a shader pair the window hands in. It
-// draws into a frame of its own first, so that the frame can be read and compared whether or
-// not it is on the screen, and shows it where its window is exposed.
+// The twin picture: the view's fourteen cubes drawn again from vertex buffers by a shader pair
+// the window hands in, each pair in a core-profile 3.3 context on a thread of its own
+// (TwinEngine). This widget only shows the last frame that came back and keeps it to be read;
+// it never waits for a thread, so however long a pair takes to build, the GUI thread and with
+// it the main view go on as before.
 
 #include "inspector/fog_shader.h"
-#include "inspector/shader_log.h"
+#include "inspector/twin_engine.h"
 #include "view/fog_state.h"
 
-#include <QWindow>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
-class QOpenGLContext;
-class QOpenGLExtraFunctions;
-
 namespace inspector {
 
-struct BuildResult {
-    bool linked = false;
-    std::vector<ShaderError> vertexErrors;
-    std::vector<ShaderError> fragmentErrors;
-    std::vector<ShaderError> linkErrors;
-};
+// Longer shader texts are not handed to the driver. OpenGL sets no limit on a shader's length;
+// Mesa's llvmpipe takes minutes and hundreds of megabytes for a text of a few hundred
+// kilobytes, and more for a longer one, growing faster than the text.
+constexpr std::size_t kMostShaderBytes = std::size_t{1} << 20;
 
-class TwinView : public QWindow {
+class TwinView : public QWidget {
     Q_OBJECT
 
 public:
     // `side` in device pixels, the view's own.
     explicit TwinView(int side);
+    // Stops every engine; one still inside the driver's compiler ends on its own later.
     ~TwinView() override;
 
     // Why there is no twin picture, in German; empty where the context is as it must be.
     const QString& failure() const { return failure_; }
     int side() const { return side_; }
 
-    // Compiles and links `shaders`; from a program that links on, it draws. Where they do not,
-    // the program before goes on drawing.
-    BuildResult Build(const ShaderPair& shaders);
+    // Builds `shaders` off the GUI thread; `built` tells how it went. The program before goes
+    // on drawing until the new one has drawn its first frame, and where the new one does not
+    // link it draws on. A newer pair replaces one still building, which is left to end on its
+    // own; no more than two compiles ever run, and a pair that would make a third waits.
+    void Build(const ShaderPair& shaders);
+    // Whether a pair is being built or waits to be.
+    bool building() const { return building_ != nullptr || waiting_.has_value(); }
     void SetFog(const view::FogState& fog) { fog_ = fog; }
 
-    // One frame at `angle`, shown where the window is exposed, and kept to be read where
-    // `keep` says so. Leaves no context current.
-    void Draw(std::int32_t angle, bool keep);
+    // Asks for one frame at `angle`, shown once it comes and kept to be read where `keep` says
+    // so; `drawn` tells when. False where no program draws yet. A request made while another
+    // is under way replaces it.
+    bool Draw(std::int32_t angle, bool keep);
+    // Whether a frame asked for has not come yet.
+    bool drawing() const { return inFlight_.has_value(); }
     // The last frame kept, rows bottom up, four bytes a pixel.
     const std::vector<std::uint8_t>& keptFrame() const { return frame_; }
 
 signals:
-    void drawn();
+    void built(const inspector::BuildResult& result);
+    void drawn(std::int32_t angle, bool kept);
 
 protected:
-    void exposeEvent(QExposeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class TwinViewTestAccess; // tests count its frames
 
-    bool MakeCurrent();
-    void DoneCurrent();
-    bool SetUp();
-    unsigned Compile(unsigned stage, const std::string& text, std::vector<ShaderError>& errors);
-    void Show();
+    struct Request {
+        TwinFrameRequest frame;
+        bool keep = false;
+    };
+
+    void Start(const ShaderPair& shaders);
+    void Built(TwinEngine* engine, const BuildResult& result);
+    void Drawn(const TwinFrame& frame);
+    void StartWaiting();
+    void LeaveBuilding();
 
     int side_;
     QString failure_;
-    std::unique_ptr<QOpenGLContext> context_;
-    QOpenGLExtraFunctions* gl_ = nullptr;
-    unsigned framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
-    unsigned vertexArray_ = 0, vertexBuffer_ = 0;
-    int cornerCount_ = 0;
-    // Drawn top row first, as the view's window is.
-    bool upsideDown_ = false;
-    unsigned program_ = 0;
     view::FogState fog_ = view::kDefaultFog;
+    // The engine whose program draws, the one building a newer pair, those left building
+    // because a newer pair came (null once ended), and the pair that waits for one to end.
+    TwinEngine* drawing_ = nullptr;
+    TwinEngine* building_ = nullptr;
+    std::vector<QPointer<TwinEngine>> left_;
+    std::optional<ShaderPair> waiting_;
+    std::optional<Request> inFlight_;
+    std::uint64_t tickets_ = 0;
+    QImage picture_;
     std::vector<std::uint8_t> frame_;
     std::optional<std::int32_t> lastAngle_;
     std::optional<std::int32_t> keptAngle_;

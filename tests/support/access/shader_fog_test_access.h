@@ -23,6 +23,7 @@ public:
     QLabel* proofLabel() const { return window_.proof_; }
     QLabel* errorLabel() const { return window_.errors_; }
     QLabel* noteLabel() const { return window_.note_; }
+    QLabel* buildingLabel() const { return window_.building_; }
     // Null where the twin has its picture.
     QLabel* failureLabel() const { return window_.failure_; }
     QLabel* differencePicture() const { return window_.differencePicture_; }
@@ -59,7 +60,7 @@ class TwinViewTestAccess {
 public:
     explicit TwinViewTestAccess(const TwinView& twin) : twin_(twin) {}
 
-    bool hasProgram() const { return twin_.program_ != 0; }
+    bool hasProgram() const { return twin_.drawing_ != nullptr; }
     // The angle of the last frame kept to be compared, and of the last frame drawn.
     std::optional<std::int32_t> keptAngle() const { return twin_.keptAngle_; }
     std::optional<std::int32_t> lastAngle() const { return twin_.lastAngle_; }
