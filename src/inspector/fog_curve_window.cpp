@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/fog_curve_window.h"
 
+#include "inspector/cube_table.h"
 #include "inspector/fog_text.h"
 #include "inspector/label_layout.h"
 #include "inspector/probe_marker.h"
 #include "inspector/probe_text.h"
 #include "inspector/probe_view.h"
+#include "inspector/quiet_label.h"
 #include "inspector/read_pacing.h"
 #include "view/fog_curve.h"
 #include "view/fog_factor.h"
@@ -86,6 +88,10 @@ void Paint(QLabel* swatch, const std::optional<view::Bytes>& c) {
     palette.setColor(QPalette::Window,
                      c ? QColor((*c)[0], (*c)[1], (*c)[2]) : palette.color(QPalette::Button));
     swatch->setPalette(palette);
+    // What the swatch shows, for whoever cannot see it.
+    swatch->setAccessibleDescription(
+        c ? QStringLiteral("Rot %1, Grün %2, Blau %3").arg((*c)[0]).arg((*c)[1]).arg((*c)[2])
+          : QString());
 }
 
 // A new reading moves the probe's mark and nothing else, and the view repaints only the strips
@@ -165,17 +171,16 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     for (QWidget* picture : {static_cast<QWidget*>(chartView_), chartView_->viewport()})
         picture->setAccessibleName(QStringLiteral("Nebelkurve"));
 
-    tableHeading_ = new QLabel(QStringLiteral("Würfel (beide Reihen)"));
-    rowNames_ = {new QLabel(QStringLiteral("z")), new QLabel(QStringLiteral("f"))};
-    for (int i = 0; i < 7; ++i) {
-        auto* number = new QLabel(QString::number(i + 1));
-        number->setAlignment(Qt::AlignRight);
-        tableNumbers_[static_cast<std::size_t>(i)] = number;
-        for (std::size_t row = 0; row < 2; ++row) {
-            auto* cell = new QLabel;
-            cell->setAlignment(Qt::AlignRight);
-            cubeCells_[row][static_cast<std::size_t>(i)] = cell;
-        }
+    // A screen reader finds the table as one, with its headings (cube_table.h).
+    cubeTable_ = new CubeTable;
+    tableHeading_ = cubeTable_->caption();
+    for (int row = 0; row < CubeTable::kRows; ++row)
+        rowNames_[static_cast<std::size_t>(row)] = cubeTable_->rowHeading(row);
+    for (int i = 0; i < CubeTable::kCubes; ++i) {
+        tableNumbers_[static_cast<std::size_t>(i)] = cubeTable_->cubeHeading(i);
+        for (int row = 0; row < CubeTable::kRows; ++row)
+            cubeCells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)] =
+                cubeTable_->cell(row, i);
     }
 
     vanishingLabel_ = new QLabel;
@@ -185,8 +190,10 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     probeView_->setObjectName(QStringLiteral("probeView"));
     readSwatch_ = new QLabel;
     readSwatch_->setToolTip(QStringLiteral("im Bild"));
+    readSwatch_->setAccessibleName(QStringLiteral("Farbe im Bild"));
     predictedSwatch_ = new QLabel;
     predictedSwatch_->setToolTip(QStringLiteral("nach der Gleichung"));
+    predictedSwatch_->setAccessibleName(QStringLiteral("Farbe nach der Gleichung"));
     for (QLabel* swatch : {readSwatch_, predictedSwatch_}) {
         swatch->setFixedSize(20, 20);
         swatch->setFrameStyle(QFrame::Box);
@@ -204,6 +211,7 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
 
     top_ = new QBoxLayout(QBoxLayout::TopToBottom);
     top_->addWidget(chartView_, 1);
+    top_->addWidget(cubeTable_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top_, 1);
     wholeRange_ = new QCheckBox(QStringLiteral("ganzer Bereich"), this);
@@ -214,7 +222,8 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     vanishingRow->addWidget(vanishingLabel_, 1);
     vanishingRow->addWidget(wholeRange_, 0, Qt::AlignTop);
     layout->addLayout(vanishingRow);
-    inputLabel_ = new QLabel(this);
+    // Empty most of the time, and then passed by by a screen reader (quiet_label.h).
+    inputLabel_ = new QuietLabel(this);
     inputLabel_->setObjectName(QStringLiteral("inputNote"));
     inputLabel_->setTextFormat(Qt::PlainText);
     inputLabel_->setWordWrap(true);
@@ -338,8 +347,7 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
 
     // What the picture shows, for whoever cannot see it.
     for (QWidget* picture : {static_cast<QWidget*>(chartView_), chartView_->viewport()})
-        picture->setAccessibleDescription(chart_->title() + QStringLiteral(". ") +
-                                          vanishingLabel_->text());
+        picture->setAccessibleDescription(title_ + QStringLiteral(". ") + vanishingLabel_->text());
     PlaceLabels();
     ++redraws_;
 }

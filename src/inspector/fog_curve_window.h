@@ -30,6 +30,7 @@ class QScatterSeries;
 
 namespace inspector {
 
+class CubeTable;
 class ProbeMarker;
 class ProbeView;
 
@@ -97,6 +98,7 @@ private:
     // What the vertical marks stand for, written beside them: vanishing, start, end.
     std::array<QGraphicsSimpleTextItem*, 3> markTexts_{};
     std::unique_ptr<ProbeMarker> marker_;
+    CubeTable* cubeTable_ = nullptr;
     std::array<std::array<QLabel*, 7>, 2> cubeCells_{}; // z, f
     QLabel* tableHeading_ = nullptr;
     std::array<QLabel*, 7> tableNumbers_{};

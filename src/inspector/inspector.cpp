@@ -6,6 +6,7 @@
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
 #include "inspector/input_note.h"
+#include "inspector/menu_key.h"
 #include "inspector/picture_file.h"
 #include "inspector/save_dialog.h"
 #include "inspector/shader_fog.h"
@@ -102,6 +103,7 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
             connect(edit, &QLineEdit::textChanged, this, &Inspector::UpdateInputNote);
     // Context menu requests that no control took for itself end up at the window.
     window_->installEventFilter(this);
+    OpenMenusWithShiftF10(*window_);
 }
 
 Inspector::~Inspector() {
@@ -164,6 +166,7 @@ void Inspector::ToggleCurveWindow() {
             {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
         // The same entries on a right click into the curve window.
         curveWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
+        OpenMenusWithShiftF10(*curveWindow_);
         curveWindow_->AddFrameControls(freezeAction_, stepAction_);
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
                 &Inspector::CurveWindowShownOrHidden);
@@ -193,6 +196,7 @@ void Inspector::ToggleShaderWindow() {
         window->addActions({shaderAction_, copyShaderAction_, freezeAction_, stepAction_});
         // The same entries on a right click into the window, beside the editors' own.
         window->setContextMenuPolicy(Qt::ActionsContextMenu);
+        OpenMenusWithShiftF10(*window);
     }
     if (window->isVisible()) {
         window->hide();
@@ -258,6 +262,8 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
     if (!menu_) {
         menu_ = new QMenu(window_);
         menu_->setObjectName(QStringLiteral("InspectorMenu"));
+        // What a screen reader announces as the menu opens.
+        menu_->setAccessibleName(QStringLiteral("Nebel-Inspektor"));
         menu_->addActions(
             {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
         menu_->addSeparator();
