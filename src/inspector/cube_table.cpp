@@ -137,18 +137,25 @@ CubeTable::CubeTable(QWidget* parent) : QWidget(parent) {
         return true;
     }();
     (void)installed;
-    caption_ = new QLabel(QStringLiteral("Würfel (beide Reihen)"), this);
-    rowHeadings_ = {new QLabel(QStringLiteral("z"), this), new QLabel(QStringLiteral("f"), this)};
+    // Every label in its place before anything asks a reader's interface for it.
+    caption_ = new QLabel(this);
+    for (std::size_t row = 0; row < kRows; ++row) {
+        rowHeadings_[row] = new QLabel(this);
+        for (QLabel*& cell : cells_[row])
+            cell = new QLabel(this);
+    }
+    for (QLabel*& heading : cubeHeadings_)
+        heading = new QLabel(this);
+    caption_->setText(QStringLiteral("Würfel (beide Reihen)"));
+    rowHeadings_[0]->setText(QStringLiteral("z"));
+    rowHeadings_[1]->setText(QStringLiteral("f"));
     for (int cube = 0; cube < kCubes; ++cube) {
-        auto* number = new QLabel(QString::number(cube + 1), this);
+        QLabel* number = cubeHeading(cube);
+        number->setText(QString::number(cube + 1));
         number->setAlignment(Qt::AlignRight);
         number->setAccessibleName(QStringLiteral("Würfel %1").arg(cube + 1));
-        cubeHeadings_[static_cast<std::size_t>(cube)] = number;
-        for (std::size_t row = 0; row < kRows; ++row) {
-            auto* cell = new QLabel(this);
-            cell->setAlignment(Qt::AlignRight);
-            cells_[row][static_cast<std::size_t>(cube)] = cell;
-        }
+        for (int row = 0; row < kRows; ++row)
+            cell(row, cube)->setAlignment(Qt::AlignRight);
     }
 }
 

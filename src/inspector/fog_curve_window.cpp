@@ -188,6 +188,7 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     vanishingLabel_->setWordWrap(true);
     probeView_ = new ProbeView;
     probeView_->setObjectName(QStringLiteral("probeView"));
+    connect(probeView_, &ProbeView::stepAsked, this, &FogCurveWindow::probeStepAsked);
     readSwatch_ = new QLabel;
     readSwatch_->setToolTip(QStringLiteral("im Bild"));
     readSwatch_->setAccessibleName(QStringLiteral("Farbe im Bild"));

@@ -64,6 +64,8 @@ public:
 
 signals:
     void visibilityChanged(bool visible);
+    // The arrow keys in the probe's findings ask the probe to move this far over the picture.
+    void probeStepAsked(int dx, int dy);
 
 protected:
     void showEvent(QShowEvent* event) override;

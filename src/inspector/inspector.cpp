@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace inspector {
@@ -170,6 +171,7 @@ void Inspector::ToggleCurveWindow() {
         curveWindow_->AddFrameControls(freezeAction_, stepAction_);
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
                 &Inspector::CurveWindowShownOrHidden);
+        connect(curveWindow_, &FogCurveWindow::probeStepAsked, this, &Inspector::StepProbe);
         curveWindow_->ShowFog(applied_);
         curveWindow_->ShowInputNote(inputNote_);
     }
@@ -341,9 +343,19 @@ void Inspector::PointerAt(const QPoint& globalPos) {
     const int y = static_cast<int>(std::floor(local.y() * scale));
     probe_.Aim(x, side - 1 - y, side);
     pointerOverView_ = true;
+    probeAt_ = local;
     UpdateWatching();
     // The probe reads its pixel from a frame, which held cubes draw only when asked to.
     commands_.RequestFrame();
+}
+
+void Inspector::StepProbe(int dx, int dy) {
+    const QRect inView = view_->rect();
+    const QPoint from = pointerOverView_ ? probeAt_ : inView.center();
+    const QPoint to(std::clamp(from.x() + dx, inView.left(), inView.right()),
+                    std::clamp(from.y() + dy, inView.top(), inView.bottom()));
+    // Read as the pointer's pixel is, until the pointer moves over the view again.
+    PointerAt(view_->mapToGlobal(to));
 }
 
 void Inspector::PointerGone() {

@@ -3,7 +3,10 @@
 
 #include "inspector/probe_text.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextOption>
 #include <algorithm>
 #include <array>
@@ -38,6 +41,8 @@ std::array<int, 4> ColumnWidths(const QFontMetrics& metrics) {
 
 ProbeView::ProbeView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Zeiger"));
     setToolTip(QStringLiteral("Farben in 0…1, wie OpenGL rechnet; 0…255, wie der Farbpuffer "
                               "sie speichert"));
 }
@@ -47,7 +52,29 @@ void ProbeView::Show(const QString& where, const QStringList& rows) {
         return;
     where_ = where;
     rows_ = rows;
+    // What a screen reader reads of it: the lines, their columns apart by spaces.
+    setAccessibleDescription(text().replace(QLatin1Char('\t'), QLatin1Char(' ')));
     update();
+}
+
+void ProbeView::keyPressEvent(QKeyEvent* event) {
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        emit stepAsked(-step, 0);
+        break;
+    case Qt::Key_Right:
+        emit stepAsked(step, 0);
+        break;
+    case Qt::Key_Up:
+        emit stepAsked(0, -step);
+        break;
+    case Qt::Key_Down:
+        emit stepAsked(0, step);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 QString ProbeView::text() const {
@@ -68,6 +95,13 @@ QSize ProbeView::minimumSizeHint() const {
 
 void ProbeView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // The focus shows as the style shows it on any control.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     painter.setPen(palette().color(QPalette::WindowText));
     const int step = fontMetrics().lineSpacing();
     painter.drawText(QRect(0, 0, width(), step), Qt::AlignLeft | Qt::AlignVCenter,
