@@ -88,8 +88,6 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
         container->setObjectName(QStringLiteral("TwinPicture"));
         container->setFixedSize(side);
         container->setAccessibleName(kPictureName);
-        // A picture to look at, not a control: Tab passes it by.
-        container->setFocusPolicy(Qt::NoFocus);
         picture_->addWidget(container);
     } else {
         failure_ = new QLabel(twin->failure());
