@@ -259,6 +259,8 @@ void FogCurveWindow::AddFrameControls(QAction* freeze, QAction* step) {
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         probeRow_->insertWidget(at++, button);
+        // Tab goes as the eye reads: the buttons first, then the findings below them.
+        setTabOrder(button, probeView_);
     }
 }
 
