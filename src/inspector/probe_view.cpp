@@ -42,7 +42,6 @@ std::array<int, 4> ColumnWidths(const QFontMetrics& metrics) {
 ProbeView::ProbeView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Zeiger"));
     setToolTip(QStringLiteral("Farben in 0…1, wie OpenGL rechnet; 0…255, wie der Farbpuffer "
                               "sie speichert"));
 }
@@ -52,8 +51,9 @@ void ProbeView::Show(const QString& where, const QStringList& rows) {
         return;
     where_ = where;
     rows_ = rows;
-    // What a screen reader reads of it: the lines, their columns apart by spaces.
-    setAccessibleDescription(text().replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    // What a screen reader reads of it: the lines, their columns apart by spaces. As its name,
+    // which a reader announces when it changes on the control with the focus.
+    setAccessibleName(text().replace(QLatin1Char('\t'), QLatin1Char(' ')));
     update();
 }
 

@@ -467,14 +467,14 @@ void AccessibleTreeTest::probeReadoutIsReadAndFollowsTheProbe() {
     QWidget* readout = curve->findChild<QWidget*>(QStringLiteral("probeView"));
     QVERIFY(readout);
     QAccessibleInterface* node = AccessibleOf(readout);
-    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Zeiger"));
     QVERIFY(node->state().focusable);
     const auto spoken = [&] {
         return inspector::TestAccess(curve).probeText().replace(QLatin1Char('\t'),
                                                               QLatin1Char(' '));
     };
     QVERIFY(!inspector::TestAccess(curve).probeText().isEmpty());
-    QCOMPARE(node->text(QAccessible::Description), spoken());
+    QCOMPARE(node->text(QAccessible::Name), spoken());
+    QVERIFY(node->text(QAccessible::Name).startsWith(QStringLiteral("Zeiger: ")));
     // A new reading reaches the reader too.
     view::ProbeSample sample{};
     sample.eyeDistance = 4.5;
@@ -483,7 +483,7 @@ void AccessibleTreeTest::probeReadoutIsReadAndFollowsTheProbe() {
     sample.predicted = {10, 20, 31};
     curve->ShowProbe(sample);
     QTRY_VERIFY(inspector::TestAccess(curve).probeText().contains(QStringLiteral("z = 4,5")));
-    QCOMPARE(node->text(QAccessible::Description), spoken());
+    QCOMPARE(node->text(QAccessible::Name), spoken());
 }
 
 BRUMALIS_TEST_MAIN(AccessibleTreeTest)

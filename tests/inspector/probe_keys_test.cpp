@@ -125,7 +125,7 @@ void ProbeKeysTest::keysMoveTheProbeOverThePicture() {
     // The findings say so, to the eye and to a screen reader.
     QTRY_VERIFY(inspector::TestAccess(window).probeText().startsWith(
         hit ? QStringLiteral("Zeiger: z = ") : QStringLiteral("Zeiger: Hintergrund")));
-    QTRY_COMPARE(QAccessible::queryAccessibleInterface(Findings())->text(QAccessible::Description),
+    QTRY_COMPARE(QAccessible::queryAccessibleInterface(Findings())->text(QAccessible::Name),
                  inspector::TestAccess(window).probeText().replace(QLatin1Char('\t'),
                                                                    QLatin1Char(' ')));
 }
