@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 using I = TMainFormTestAccess;
@@ -42,6 +43,7 @@ private slots:
     void keysMoveTheProbeOverThePicture_data();
     void keysMoveTheProbeOverThePicture();
     void theFocusShowsOnTheFindings();
+    void tabReachesTheFindingsAfterTheButtonsAboveThem();
 
 private:
     inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
@@ -136,6 +138,19 @@ void ProbeKeysTest::theFocusShowsOnTheFindings() {
     QVERIFY(!Findings()->hasFocus());
     const QImage without = Findings()->grab().toImage();
     QVERIFY(withFocus != without);
+}
+
+void ProbeKeysTest::tabReachesTheFindingsAfterTheButtonsAboveThem() {
+    const QList<QToolButton*> buttons = Inspector().curveWindow()->findChildren<QToolButton*>();
+    QToolButton* step = nullptr;
+    for (QToolButton* button : buttons)
+        if (button->defaultAction() == Inspector().stepAction())
+            step = button;
+    QVERIFY(step);
+    step->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(step));
+    QTest::keyClick(step, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Findings());
 }
 
 BRUMALIS_TEST_MAIN(ProbeKeysTest)
