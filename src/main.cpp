@@ -6,6 +6,7 @@
 #include "platform/classic_palette.h"
 #include "platform/screen_placement.h"
 #include "text/decimal_text.h"
+#include "view/fog_scales.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -19,6 +20,12 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
     platform::FollowHighContrast(*this);
     udFogStart->setArrowNames(QStringLiteral("Start erhöhen"), QStringLiteral("Start verringern"));
     udFogEnd->setArrowNames(QStringLiteral("Ende erhöhen"), QStringLiteral("Ende verringern"));
+    // A reader hears the density the panel shows beside the slider, not its position.
+    tbFogDens->setShownValue(
+        [](int position) { return static_cast<double>(view::DensityOfPosition(position)); },
+        [](int position) {
+            return QString::fromStdString(FormatNumber(view::DensityOfPosition(position)));
+        });
     // The idle component is not a widget, so the layout cannot hold it.
     ApplicationEvents1 = new platform::ApplicationEvents(this);
     ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));

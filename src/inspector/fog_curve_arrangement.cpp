@@ -4,6 +4,7 @@
 
 #include "inspector/fog_curve_window.h"
 
+#include "inspector/cube_table.h"
 #include "inspector/input_note.h"
 
 #include <QBoxLayout>
@@ -54,6 +55,9 @@ void FogCurveWindow::ReserveTextRoom() {
     // As wide as the window's contents are at their narrowest in this arrangement.
     vanishingLabel_->setMinimumHeight(0);
     inputLabel_->setMinimumHeight(0);
+    // The table's sizes are kept by the layout that holds it, which the window's own
+    // invalidation does not reach.
+    top_->invalidate();
     layout()->invalidate();
     const QMargins margins = layout()->contentsMargins();
     const int width = layout()->minimumSize().width() - margins.left() - margins.right();
@@ -87,7 +91,13 @@ void FogCurveWindow::Arrange(Arrangement arrangement) {
     arrangement_ = arrangement;
     // A grid keeps its rows and columns once made, so each arrangement gets a fresh one.
     delete table_;
-    table_ = new QGridLayout;
+    table_ = new QGridLayout(cubeTable_);
+    table_->setContentsMargins(0, 0, 0, 0);
+    // Its sizes come from the cells of this arrangement alone: the grid of the last one leaves
+    // no least size behind on the table.
+    table_->setSizeConstraint(QLayout::SetNoConstraint);
+    // Spaced as a grid inside the window's layouts is, not as one of a widget's own.
+    table_->setSpacing(top_->spacing());
     const bool beside = arrangement == Arrangement::ChartBesideTable;
     // The heading on a line of its own, so that it does not widen the first column.
     table_->addWidget(tableHeading_, 0, 0, 1, beside ? 3 : 8);
@@ -106,8 +116,8 @@ void FogCurveWindow::Arrange(Arrangement arrangement) {
         const int cube = static_cast<int>(i);
         table_->addWidget(tableNumbers_[i], beside ? cube + 2 : 1, beside ? 0 : cube + 1);
     }
-    top_->addLayout(table_);
-    top_->setAlignment(table_, Qt::AlignTop);
+    // The window's layout measures the table by the sizes it keeps of it: they are new.
+    cubeTable_->updateGeometry();
     top_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     chartView_->setMinimumSize(LeastChart(arrangement));
     ShowCubesInLegend();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/fog_curve_window.h"
 
+#include "inspector/cube_table.h"
 #include "inspector/fog_text.h"
 #include "inspector/label_layout.h"
 #include "inspector/probe_marker.h"
 #include "inspector/probe_text.h"
 #include "inspector/probe_view.h"
+#include "inspector/quiet_label.h"
 #include "inspector/read_pacing.h"
 #include "view/fog_curve.h"
 #include "view/fog_factor.h"
@@ -86,6 +88,10 @@ void Paint(QLabel* swatch, const std::optional<view::Bytes>& c) {
     palette.setColor(QPalette::Window,
                      c ? QColor((*c)[0], (*c)[1], (*c)[2]) : palette.color(QPalette::Button));
     swatch->setPalette(palette);
+    // What the swatch shows, for whoever cannot see it.
+    swatch->setAccessibleDescription(
+        c ? QStringLiteral("Rot %1, Grün %2, Blau %3").arg((*c)[0]).arg((*c)[1]).arg((*c)[2])
+          : QString());
 }
 
 } // namespace
@@ -160,17 +166,16 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     for (QWidget* picture : {static_cast<QWidget*>(chartView_), chartView_->viewport()})
         picture->setAccessibleName(QStringLiteral("Nebelkurve"));
 
-    tableHeading_ = new QLabel(QStringLiteral("Würfel (beide Reihen)"));
-    rowNames_ = {new QLabel(QStringLiteral("z")), new QLabel(QStringLiteral("f"))};
-    for (int i = 0; i < 7; ++i) {
-        auto* number = new QLabel(QString::number(i + 1));
-        number->setAlignment(Qt::AlignRight);
-        tableNumbers_[static_cast<std::size_t>(i)] = number;
-        for (std::size_t row = 0; row < 2; ++row) {
-            auto* cell = new QLabel;
-            cell->setAlignment(Qt::AlignRight);
-            cubeCells_[row][static_cast<std::size_t>(i)] = cell;
-        }
+    // A screen reader finds the table as one, with its headings (cube_table.h).
+    cubeTable_ = new CubeTable;
+    tableHeading_ = cubeTable_->caption();
+    for (int row = 0; row < CubeTable::kRows; ++row)
+        rowNames_[static_cast<std::size_t>(row)] = cubeTable_->rowHeading(row);
+    for (int i = 0; i < CubeTable::kCubes; ++i) {
+        tableNumbers_[static_cast<std::size_t>(i)] = cubeTable_->cubeHeading(i);
+        for (int row = 0; row < CubeTable::kRows; ++row)
+            cubeCells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)] =
+                cubeTable_->cell(row, i);
     }
 
     vanishingLabel_ = new QLabel;
@@ -178,10 +183,13 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     vanishingLabel_->setWordWrap(true);
     probeView_ = new ProbeView;
     probeView_->setObjectName(QStringLiteral("probeView"));
+    connect(probeView_, &ProbeView::stepAsked, this, &FogCurveWindow::probeStepAsked);
     readSwatch_ = new QLabel;
     readSwatch_->setToolTip(QStringLiteral("im Bild"));
+    readSwatch_->setAccessibleName(QStringLiteral("Farbe im Bild"));
     predictedSwatch_ = new QLabel;
     predictedSwatch_->setToolTip(QStringLiteral("nach der Gleichung"));
+    predictedSwatch_->setAccessibleName(QStringLiteral("Farbe nach der Gleichung"));
     for (QLabel* swatch : {readSwatch_, predictedSwatch_}) {
         swatch->setFixedSize(20, 20);
         swatch->setFrameStyle(QFrame::Box);
@@ -199,6 +207,7 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
 
     top_ = new QBoxLayout(QBoxLayout::TopToBottom);
     top_->addWidget(chartView_, 1);
+    top_->addWidget(cubeTable_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top_, 1);
     wholeRange_ = new QCheckBox(QStringLiteral("ganzer Bereich"), this);
@@ -209,7 +218,8 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     vanishingRow->addWidget(vanishingLabel_, 1);
     vanishingRow->addWidget(wholeRange_, 0, Qt::AlignTop);
     layout->addLayout(vanishingRow);
-    inputLabel_ = new QLabel(this);
+    // Empty most of the time, and then passed by by a screen reader (quiet_label.h).
+    inputLabel_ = new QuietLabel(this);
     inputLabel_->setObjectName(QStringLiteral("inputNote"));
     inputLabel_->setTextFormat(Qt::PlainText);
     inputLabel_->setWordWrap(true);
@@ -244,6 +254,8 @@ void FogCurveWindow::AddFrameControls(QAction* freeze, QAction* step) {
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         probeRow_->insertWidget(at++, button);
+        // Tab goes as the eye reads: the buttons first, then the findings below them.
+        setTabOrder(button, probeView_);
     }
 }
 

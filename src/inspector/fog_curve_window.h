@@ -30,6 +30,7 @@ class QScatterSeries;
 
 namespace inspector {
 
+class CubeTable;
 class ProbeMarker;
 class ProbeView;
 
@@ -63,6 +64,8 @@ public:
 
 signals:
     void visibilityChanged(bool visible);
+    // The arrow keys in the probe's findings ask the probe to move this far over the picture.
+    void probeStepAsked(int dx, int dy);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -97,6 +100,7 @@ private:
     // What the vertical marks stand for, written beside them: vanishing, start, end.
     std::array<QGraphicsSimpleTextItem*, 3> markTexts_{};
     std::unique_ptr<ProbeMarker> marker_;
+    CubeTable* cubeTable_ = nullptr;
     std::array<std::array<QLabel*, 7>, 2> cubeCells_{}; // z, f
     QLabel* tableHeading_ = nullptr;
     std::array<QLabel*, 7> tableNumbers_{};

@@ -6,6 +6,7 @@
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
 #include "inspector/input_note.h"
+#include "inspector/menu_key.h"
 #include "inspector/picture_file.h"
 #include "inspector/save_dialog.h"
 #include "inspector/shader_fog.h"
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace inspector {
@@ -102,6 +104,7 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
             connect(edit, &QLineEdit::textChanged, this, &Inspector::UpdateInputNote);
     // Context menu requests that no control took for itself end up at the window.
     window_->installEventFilter(this);
+    OpenMenusWithShiftF10(*window_);
 }
 
 Inspector::~Inspector() {
@@ -164,9 +167,11 @@ void Inspector::ToggleCurveWindow() {
             {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
         // The same entries on a right click into the curve window.
         curveWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
+        OpenMenusWithShiftF10(*curveWindow_);
         curveWindow_->AddFrameControls(freezeAction_, stepAction_);
         connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
                 &Inspector::CurveWindowShownOrHidden);
+        connect(curveWindow_, &FogCurveWindow::probeStepAsked, this, &Inspector::StepProbe);
         curveWindow_->ShowFog(applied_);
         curveWindow_->ShowInputNote(inputNote_);
     }
@@ -193,6 +198,7 @@ void Inspector::ToggleShaderWindow() {
         window->addActions({shaderAction_, copyShaderAction_, freezeAction_, stepAction_});
         // The same entries on a right click into the window, beside the editors' own.
         window->setContextMenuPolicy(Qt::ActionsContextMenu);
+        OpenMenusWithShiftF10(*window);
     }
     if (window->isVisible()) {
         window->hide();
@@ -258,6 +264,8 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
     if (!menu_) {
         menu_ = new QMenu(window_);
         menu_->setObjectName(QStringLiteral("InspectorMenu"));
+        // What a screen reader announces as the menu opens.
+        menu_->setAccessibleName(QStringLiteral("Nebel-Inspektor"));
         menu_->addActions(
             {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
         menu_->addSeparator();
@@ -335,9 +343,19 @@ void Inspector::PointerAt(const QPoint& globalPos) {
     const int y = static_cast<int>(std::floor(local.y() * scale));
     probe_.Aim(x, side - 1 - y, side);
     pointerOverView_ = true;
+    probeAt_ = local;
     UpdateWatching();
     // The probe reads its pixel from a frame, which held cubes draw only when asked to.
     commands_.RequestFrame();
+}
+
+void Inspector::StepProbe(int dx, int dy) {
+    const QRect inView = view_->rect();
+    const QPoint from = pointerOverView_ ? probeAt_ : inView.center();
+    const QPoint to(std::clamp(from.x() + dx, inView.left(), inView.right()),
+                    std::clamp(from.y() + dy, inView.top(), inView.bottom()));
+    // Read as the pointer's pixel is, until the pointer moves over the view again.
+    PointerAt(view_->mapToGlobal(to));
 }
 
 void Inspector::PointerGone() {

@@ -58,6 +58,8 @@ private:
     void ShowMenu(const QPoint& globalPos);
     void CurveWindowShownOrHidden(bool visible);
     void PointerAt(const QPoint& globalPos);
+    // The probe moved by keys from where it last was (the view's middle where it was not).
+    void StepProbe(int dx, int dy);
     void PointerGone();
     void UpdateWatching();
     // What the curve window says of start and end texts that are not numbers.
@@ -89,6 +91,7 @@ private:
     QString inputNote_;
     FrameProbe probe_;
     bool pointerOverView_ = false;
+    QPoint probeAt_; // in the view, while pointerOverView_
     bool framePending_ = false;
     bool watching_ = false;
 };

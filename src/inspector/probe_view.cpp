@@ -3,7 +3,10 @@
 
 #include "inspector/probe_text.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextOption>
 #include <algorithm>
 #include <array>
@@ -37,6 +40,7 @@ std::array<int, 3> ColumnWidths(const QFontMetrics& metrics) {
 
 ProbeView::ProbeView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
     setToolTip(QStringLiteral("OpenGL rechnet mit Farben in 0…1; hier mal 255, in den Stufen "
                               "des Farbpuffers. Mesa speichert die nächste Stufe, OpenGL lässt "
                               "die Rundung offen."));
@@ -47,7 +51,30 @@ void ProbeView::Show(const QString& where, const QStringList& rows) {
         return;
     where_ = where;
     rows_ = rows;
+    // What a screen reader reads of it: the lines, their columns apart by spaces. As its name,
+    // which a reader announces when it changes on the control with the focus.
+    setAccessibleName(text().replace(QLatin1Char('\t'), QLatin1Char(' ')));
     update();
+}
+
+void ProbeView::keyPressEvent(QKeyEvent* event) {
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        emit stepAsked(-step, 0);
+        break;
+    case Qt::Key_Right:
+        emit stepAsked(step, 0);
+        break;
+    case Qt::Key_Up:
+        emit stepAsked(0, -step);
+        break;
+    case Qt::Key_Down:
+        emit stepAsked(0, step);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 QString ProbeView::text() const {
@@ -68,6 +95,13 @@ QSize ProbeView::minimumSizeHint() const {
 
 void ProbeView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // The focus shows as the style shows it on any control.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     painter.setPen(palette().color(QPalette::WindowText));
     const int step = fontMetrics().lineSpacing();
     painter.drawText(QRect(0, 0, width(), step), Qt::AlignLeft | Qt::AlignVCenter,

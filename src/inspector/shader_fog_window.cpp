@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/shader_fog_window.h"
 
+#include "inspector/choice_group.h"
 #include "inspector/glsl_highlighter.h"
 
 #include <QBoxLayout>
@@ -28,21 +29,29 @@ constexpr int kDebounceMs = 300;
 constexpr QSize kLeastEditor(380, 150);
 constexpr QSize kMostEditor(560, 300);
 constexpr QSize kLeastScrolled(320, 320);
+const QString kPictureName = QStringLiteral("Shader-Bild");
 
 QPlainTextEdit* ShaderEdit(const QString& name) {
     auto* edit = new QPlainTextEdit;
     edit->setObjectName(name);
     edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab goes on to the next control, as everywhere else: it never types into the shader.
+    edit->setTabChangesFocus(true);
     edit->setMinimumSize(kLeastEditor);
     new GlslHighlighter(edit->document());
     return edit;
 }
 
+// A group a screen reader names by its title, which it reads before the buttons in it.
 QWidget* ChoiceRow(const QString& title, QRadioButton* first, QRadioButton* second) {
-    auto* row = new QWidget;
+    auto* row = new ChoiceGroup;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    QString name = title;
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    row->setAccessibleName(name);
     layout->addWidget(new QLabel(title));
     layout->addWidget(first);
     layout->addWidget(second);
@@ -75,6 +84,7 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     picture_ = new QStackedWidget;
     const QSize side = QSize(twin->side(), twin->side()) / devicePixelRatioF();
     if (twin->failure().isEmpty()) {
+        twin->setAccessibleName(kPictureName);
         picture_->addWidget(twin);
     } else {
         failure_ = new QLabel(twin->failure());
@@ -88,6 +98,7 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     differencePicture_ = new QLabel;
     differencePicture_->setFixedSize(side);
     differencePicture_->setScaledContents(true);
+    differencePicture_->setAccessibleName(QStringLiteral("Differenzbild"));
     picture_->addWidget(differencePicture_);
 
     proof_ = new QLabel(QStringLiteral("Abweichung zum klassischen Nebel: noch nicht verglichen"));
@@ -129,10 +140,14 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     editors_ = new QWidget;
     auto* right = new QVBoxLayout(editors_);
     right->setContentsMargins(0, 0, 0, 0);
-    right->addWidget(new QLabel(QStringLiteral("Vertex-Shader")));
-    right->addWidget(vertexEdit_, 1);
-    right->addWidget(new QLabel(QStringLiteral("Fragment-Shader")));
-    right->addWidget(fragmentEdit_, 2);
+    // Each editor named by its label, for a screen reader.
+    for (auto [edit, title] : {std::pair{vertexEdit_, "Vertex-Shader"},
+                               std::pair{fragmentEdit_, "Fragment-Shader"}}) {
+        auto* label = new QLabel(QString::fromLatin1(title));
+        label->setBuddy(edit);
+        right->addWidget(label);
+        right->addWidget(edit, edit == vertexEdit_ ? 1 : 2);
+    }
     right->addWidget(building_);
     right->addWidget(errors_);
     right->addWidget(note_);
@@ -151,6 +166,8 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(content_);
+    // The scroll area is no control of its own; the keys reach the controls in it.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroll_);
@@ -171,6 +188,8 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
         picture_->setCurrentIndex(shown ? 1 : 0);
         emit differenceToggled();
     });
+    // Where the window opens with the focus: its first control that can take it.
+    (difference_->isEnabled() ? static_cast<QWidget*>(difference_) : eyePlane_)->setFocus();
 }
 
 void ShaderFogWindow::ShowShaders(const ShaderPair& shaders) {

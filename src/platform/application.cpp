@@ -82,6 +82,15 @@ Application::Application(int& /*argc*/, char** argv)
     if (toolkitTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(toolkitTexts);
+    // The language a screen reader is told the program speaks, which the accessibility bus
+    // answers with the default locale. Set after the toolkit's texts are chosen, so they stay
+    // in the system's language; the program writes its numbers itself, and the toolkit's
+    // dialogs keep the system's way of writing theirs (KeepSystemNumbers).
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void KeepSystemNumbers(QWidget& window) {
+    window.setLocale(QLocale::system());
 }
 
 Application::~Application() {

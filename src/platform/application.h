@@ -71,6 +71,11 @@ private:
 // The running application, or null before it exists.
 Application* App();
 
+// The toolkit's default locale is German, the language of the program's texts, which a screen
+// reader is told; a toolkit dialog showing numbers takes the system's locale with this, so that
+// it writes them as it would without the program.
+void KeepSystemNumbers(QWidget& window);
+
 // Runs `handler`, reporting in the error box whatever it throws. Every event handler's body
 // runs inside one, so that no exception unwinds through the toolkit's event delivery.
 template <class Handler> void Guarded(Handler&& handler) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/color_dialog.h"
 
+#include "platform/application.h"
+
 namespace platform {
 
 bool ColorDialog::Execute() {
@@ -9,6 +11,7 @@ bool ColorDialog::Execute() {
         chooser_ = new QColorDialog(parentWidget());
         // The desktop's own chooser would wear the desktop's colours, not the program's.
         chooser_->setOption(QColorDialog::DontUseNativeDialog);
+        KeepSystemNumbers(*chooser_);
     }
     chooser_->setCurrentColor(color_);
     if (chooser_->exec() != QDialog::Accepted)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/track_bar.h"
 
+#include "platform/track_bar_access.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -25,6 +27,7 @@ bool IsScrollKey(int key) {
 } // namespace
 
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    InstallTrackBarAccess();
     connect(this, &QAbstractSlider::valueChanged, this, &TrackBar::Change);
 }
 
@@ -34,6 +37,20 @@ void TrackBar::setThumbLength(int length) {
     thumbLength_ = length;
     updateGeometry();
     update();
+}
+
+void TrackBar::setShownValue(std::function<double(int)> number,
+                             std::function<QString(int)> text) {
+    number_ = std::move(number);
+    text_ = std::move(text);
+}
+
+double TrackBar::shownNumber(int position) const {
+    return number_ ? number_(position) : position;
+}
+
+QString TrackBar::shownText(int position) const {
+    return text_ ? text_(position) : QString::number(position);
 }
 
 void TrackBar::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSlider>
+#include <functional>
 
 namespace platform {
 
@@ -18,6 +19,13 @@ public:
     int thumbLength() const { return thumbLength_; }
     void setThumbLength(int length);
 
+    // What a position stands for, as a number and as the text the window shows for it. A
+    // screen reader is given these rather than the position itself (track_bar_access.cpp);
+    // the number is taken to grow evenly with the position. Unset, both are the position.
+    void setShownValue(std::function<double(int)> number, std::function<QString(int)> text);
+    double shownNumber(int position) const;
+    QString shownText(int position) const;
+
 signals:
     void Change();
 
@@ -27,6 +35,8 @@ protected:
 
 private:
     int thumbLength_ = 20;
+    std::function<double(int)> number_;
+    std::function<QString(int)> text_;
 };
 
 } // namespace platform

@@ -6,11 +6,16 @@
 
 #include "fog_panel_fixture.h"
 #include "inspector/fog_curve_window.h"
+#include "fog_curve_window_test_access.h"
 #include "test_main.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QChartView>
 #include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -96,6 +101,25 @@ const Control kMainWindowControls[] = {
 
 enum class FogChange { None, LinearMode, TypedStart, EndArrow, DensityKey, Colour };
 
+// The first interface under `root` in that role, or null.
+QAccessibleInterface* FirstOfRole(QAccessibleInterface* root, QAccessible::Role role) {
+    for (QAccessibleInterface* node : TreeOf(root))
+        if (node->role() == role)
+            return node;
+    return nullptr;
+}
+
+// The menu that pops up once `open` has run, or null if none does within five seconds.
+QMenu* MenuOpenedBy(const std::function<void()>& open) {
+    open();
+    QElapsedTimer waited;
+    waited.start();
+    while (qobject_cast<QMenu*>(QApplication::activePopupWidget()) == nullptr &&
+           waited.elapsed() < 5000)
+        QTest::qWait(10);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FogChange)
@@ -114,6 +138,14 @@ private slots:
     void viewIsNamedAndDescribesTheFog();
     void curveWindowControlsAreNamed();
     void curveDescriptionIsPlainTextWhereTheTitleBreaks();
+    void densityIsSpokenAsThePanelShowsIt_data();
+    void densityIsSpokenAsThePanelShowsIt();
+    void aReaderCanSetTheDensity();
+    void shiftF10OpensTheMenuTheMenuKeyOpens_data();
+    void shiftF10OpensTheMenuTheMenuKeyOpens();
+    void cubeTableIsATableWithHeadings();
+    void curveWindowHasNoEmptyOrUnnamedText();
+    void probeReadoutIsReadAndFollowsTheProbe();
 };
 
 void AccessibleTreeTest::everyFocusableControlIsListed() {
@@ -288,6 +320,194 @@ void AccessibleTreeTest::curveDescriptionIsPlainTextWhereTheTitleBreaks() {
     QVERIFY2(description.startsWith(
                  QStringLiteral("GL_LINEAR: s = e = 10, OpenGL: f undefiniert, Mesa: f = z − e")),
              qPrintable(description));
+}
+
+void AccessibleTreeTest::densityIsSpokenAsThePanelShowsIt_data() {
+    QTest::addColumn<int>("key"); // 0 for none
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    QTest::newRow("default") << 0 << "0,35" << 0.35;
+    QTest::newRow("right") << int(Qt::Key_Right) << "0,36" << 0.36;
+    QTest::newRow("left") << int(Qt::Key_Left) << "0,34" << 0.34;
+    QTest::newRow("end") << int(Qt::Key_End) << "1" << 1.0;
+    QTest::newRow("home") << int(Qt::Key_Home) << "0" << 0.0;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << "0,37" << 0.37;
+}
+
+void AccessibleTreeTest::densityIsSpokenAsThePanelShowsIt() {
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+
+    form().tbFogDens->setFocus();
+    if (key != 0)
+        QTest::keyClick(form().tbFogDens, Qt::Key(key));
+    QCOMPARE(form().lbFogDensity->text(), shown);
+    QAccessibleInterface* node = AccessibleOf(form().tbFogDens);
+    QCOMPARE(node->role(), QAccessible::Slider);
+    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Dichte"));
+    // What a reader is given: the text the panel shows, and the number it stands for.
+    QCOMPARE(node->text(QAccessible::Value), shown);
+    QAccessibleValueInterface* number = node->valueInterface();
+    QVERIFY(number);
+    QCOMPARE(number->currentValue().toDouble(), value);
+    QCOMPARE(number->minimumValue().toDouble(), 0.0);
+    QCOMPARE(number->maximumValue().toDouble(), 1.0);
+    QCOMPARE(number->minimumStepSize().toDouble(), 0.01);
+}
+
+void AccessibleTreeTest::aReaderCanSetTheDensity() {
+    QAccessibleValueInterface* number = AccessibleOf(form().tbFogDens)->valueInterface();
+    QVERIFY(number);
+    number->setCurrentValue(0.5);
+    QCOMPARE(form().tbFogDens->value(), 50);
+    QCOMPARE(form().lbFogDensity->text(), QStringLiteral("0,5"));
+    number->setCurrentValue(0.074);
+    QCOMPARE(form().tbFogDens->value(), 7);
+}
+
+void AccessibleTreeTest::shiftF10OpensTheMenuTheMenuKeyOpens_data() {
+    QTest::addColumn<QString>("focused"); // empty: no control has the focus
+    QTest::addColumn<bool>("inspectorMenu");
+    QTest::newRow("radio button") << "rbExp" << true;
+    QTest::newRow("slider") << "tbFogDens" << true;
+    QTest::newRow("button") << "btnColor" << true;
+    QTest::newRow("nothing focused") << "" << true;
+    // An edit opens its own menu, as it does for the Menu key.
+    QTest::newRow("edit") << "edFogStart" << false;
+}
+
+void AccessibleTreeTest::shiftF10OpensTheMenuTheMenuKeyOpens() {
+    QFETCH(QString, focused);
+    QFETCH(bool, inspectorMenu);
+
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    QWidget* target = focused.isEmpty() ? nullptr : form().findChild<QWidget*>(focused);
+    if (target != nullptr) {
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+    } else if (QApplication::focusWidget() != nullptr) {
+        QApplication::focusWidget()->clearFocus();
+    }
+    QMenu* menu = MenuOpenedBy([&] {
+        QTest::keyClick(target != nullptr ? target : &form(), Qt::Key_F10, Qt::ShiftModifier);
+    });
+    QVERIFY(menu);
+    const bool isInspectors = menu->objectName() == QStringLiteral("InspectorMenu");
+    QCOMPARE(isInspectors, inspectorMenu);
+    if (isInspectors) {
+        // Named for a reader, and opened over the view, where its entries act.
+        QCOMPARE(AccessibleOf(menu)->text(QAccessible::Name), QStringLiteral("Nebel-Inspektor"));
+        QVERIFY(QRect(form().Screen->mapToGlobal(QPoint()), form().Screen->size())
+                    .contains(menu->geometry().topLeft()));
+    }
+    menu->close();
+}
+
+void AccessibleTreeTest::cubeTableIsATableWithHeadings() {
+    I::inspector(form()).ToggleCurveWindow();
+    QWidget* curve = I::inspector(form()).curveWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(curve));
+    QAccessibleInterface* table = FirstOfRole(AccessibleOf(curve), QAccessible::Table);
+    QVERIFY(table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Würfel (beide Reihen)"));
+    QCOMPARE(cells->caption()->text(QAccessible::Name), QStringLiteral("Würfel (beide Reihen)"));
+    QCOMPARE(cells->rowCount(), 2);
+    QCOMPARE(cells->columnCount(), 7);
+    // The table as the window shows it, row by row.
+    const QStringList shown =
+        inspector::TestAccess(qobject_cast<inspector::FogCurveWindow*>(curve))
+            .cubeTableText()
+            .split(QLatin1Char('\n'));
+    QCOMPARE(shown.size(), 2);
+    const QStringList rowNames = {QStringLiteral("z"), QStringLiteral("f")};
+    for (int row = 0; row < 2; ++row) {
+        const QStringList values = shown[row].split(QLatin1Char('\t'));
+        QCOMPARE(values.size(), 7);
+        QCOMPARE(cells->rowDescription(row), rowNames[row]);
+        for (int cube = 0; cube < 7; ++cube) {
+            QAccessibleInterface* cell = cells->cellAt(row, cube);
+            QVERIFY(cell);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->text(QAccessible::Name), values[cube]);
+            QVERIFY(!cell->text(QAccessible::Name).isEmpty());
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            QVERIFY(place);
+            QCOMPARE(place->rowIndex(), row);
+            QCOMPARE(place->columnIndex(), cube);
+            QCOMPARE(place->table()->object(), table->object());
+            const QList<QAccessibleInterface*> columnHead = place->columnHeaderCells();
+            QCOMPARE(columnHead.size(), 1);
+            QCOMPARE(columnHead[0]->role(), QAccessible::ColumnHeader);
+            QCOMPARE(columnHead[0]->text(QAccessible::Name), QStringLiteral("Würfel %1").arg(cube + 1));
+            const QList<QAccessibleInterface*> rowHead = place->rowHeaderCells();
+            QCOMPARE(rowHead.size(), 1);
+            QCOMPARE(rowHead[0]->role(), QAccessible::RowHeader);
+            QCOMPARE(rowHead[0]->text(QAccessible::Name), rowNames[row]);
+            // Where the cell is drawn, so that a reader's review finds it there.
+            QCOMPARE(cell->rect(), QRect(static_cast<QWidget*>(cell->object())->mapToGlobal(QPoint()),
+                                         static_cast<QWidget*>(cell->object())->size()));
+        }
+    }
+    QCOMPARE(cells->cellAt(2, 0), nullptr);
+    QCOMPARE(cells->cellAt(0, 7), nullptr);
+    // The table's labels are found in it, not loose in the window.
+    for (int i = 0; i < AccessibleOf(curve)->childCount(); ++i) {
+        const QAccessibleInterface* child = AccessibleOf(curve)->child(i);
+        QVERIFY2(child->role() != QAccessible::Cell && child->role() != QAccessible::ColumnHeader,
+                 qPrintable(Shown(AccessibleOf(curve)->child(i))));
+    }
+}
+
+void AccessibleTreeTest::curveWindowHasNoEmptyOrUnnamedText() {
+    I::inspector(form()).ToggleCurveWindow();
+    QWidget* curve = I::inspector(form()).curveWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(curve));
+    QStringList empty;
+    for (QAccessibleInterface* node : TreeOf(AccessibleOf(curve))) {
+        if (!node->state().invisible && node->role() == QAccessible::StaticText &&
+            node->text(QAccessible::Name).trimmed().isEmpty())
+            empty << Shown(node);
+    }
+    QCOMPARE(empty.join(QStringLiteral("; ")), QString());
+    // The swatches are named by what they show, the probe's readout by what it is.
+    QStringList names;
+    for (QLabel* label : curve->findChildren<QLabel*>())
+        if (label->text().isEmpty() && label->pixmap().isNull() && label->isVisibleTo(curve) &&
+            label->autoFillBackground())
+            names << AccessibleOf(label)->text(QAccessible::Name);
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("Farbe im Bild"),
+                                 QStringLiteral("Farbe nach der Gleichung")}));
+}
+
+void AccessibleTreeTest::probeReadoutIsReadAndFollowsTheProbe() {
+    I::inspector(form()).ToggleCurveWindow();
+    auto* curve = qobject_cast<inspector::FogCurveWindow*>(I::inspector(form()).curveWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(curve));
+    QWidget* readout = curve->findChild<QWidget*>(QStringLiteral("probeView"));
+    QVERIFY(readout);
+    QAccessibleInterface* node = AccessibleOf(readout);
+    QVERIFY(node->state().focusable);
+    const auto spoken = [&] {
+        return inspector::TestAccess(curve).probeText().replace(QLatin1Char('\t'),
+                                                              QLatin1Char(' '));
+    };
+    QVERIFY(!inspector::TestAccess(curve).probeText().isEmpty());
+    QCOMPARE(node->text(QAccessible::Name), spoken());
+    QVERIFY(node->text(QAccessible::Name).startsWith(QStringLiteral("Zeiger: ")));
+    // A new reading reaches the reader too.
+    view::ProbeSample sample{};
+    sample.eyeDistance = 4.5;
+    sample.f = 0.25;
+    sample.read = {10, 20, 30};
+    sample.predicted = {10, 20, 31};
+    curve->ShowProbe(sample);
+    QTRY_VERIFY(inspector::TestAccess(curve).probeText().contains(QStringLiteral("z = 4,5")));
+    QCOMPARE(node->text(QAccessible::Name), spoken());
 }
 
 BRUMALIS_TEST_MAIN(AccessibleTreeTest)

@@ -9,6 +9,7 @@
 
 #include <QColorDialog>
 #include <QPushButton>
+#include <QSpinBox>
 
 class ToolkitLanguageTest : public QObject {
     Q_OBJECT
@@ -16,6 +17,7 @@ class ToolkitLanguageTest : public QObject {
 private slots:
     void colourChooserSpeaksTheSystemLanguage();
     void ownTextsStayGerman();
+    void aScreenReaderIsToldTheProgramSpeaksGerman();
 };
 
 void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
@@ -24,6 +26,7 @@ void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
 
     QString title;
     QStringList buttons;
+    QStringList numberLocales;
     ModalAnswerer answerer([&](QWidget& window) {
         auto* dialog = qobject_cast<QColorDialog*>(&window);
         if (dialog == nullptr)
@@ -31,6 +34,8 @@ void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
         title = dialog->windowTitle();
         for (const QPushButton* button : dialog->findChildren<QPushButton*>())
             buttons << button->text();
+        for (const QSpinBox* spinner : dialog->findChildren<QSpinBox*>())
+            numberLocales << spinner->locale().name();
         dialog->reject();
         return true;
     });
@@ -42,6 +47,17 @@ void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
              qPrintable(buttons.join(QStringLiteral(", "))));
     QVERIFY2(buttons.contains(QStringLiteral("OK")),
              qPrintable(buttons.join(QStringLiteral(", "))));
+    // Its numbers written as the system writes them, whatever language the program reports.
+    QVERIFY(!numberLocales.isEmpty());
+    numberLocales.removeDuplicates();
+    QCOMPARE(numberLocales, QStringList{QLocale::system().name()});
+}
+
+// The accessibility bus answers a screen reader's question for the program's language with
+// the toolkit's default locale: German, as the program's texts are, in any system locale.
+void ToolkitLanguageTest::aScreenReaderIsToldTheProgramSpeaksGerman() {
+    QCOMPARE(QLocale().language(), QLocale::German);
+    QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
 }
 
 void ToolkitLanguageTest::ownTextsStayGerman() {
