@@ -5,9 +5,8 @@
 // server that resets once its last client is gone turns such a newcomer away while it resets,
 // and the test then finds no window where the program shows one.
 
-#include <gtest/gtest.h>
-
 #include <X11/Xlib.h>
+#include <gtest/gtest.h>
 
 namespace {
 
