@@ -5,8 +5,10 @@
 // server that resets once its last client is gone turns such a newcomer away while it resets,
 // and the test then finds no window where the program shows one.
 
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
+
+// Xlib last: it defines macros (None, Bool) that clash with names in GoogleTest.
+#include <X11/Xlib.h>
 
 namespace {
 
