@@ -10,6 +10,7 @@
 #include "view/fog_probe.h"
 
 #include <QElapsedTimer>
+#include <QPoint>
 #include <cstdint>
 
 namespace inspector {
@@ -20,6 +21,8 @@ public:
 
     // The pixel to read, counted from the bottom-left as OpenGL counts, in a side x side view.
     void Aim(int x, int y, int side);
+    // The pixel it reads, counted as Aim counts it.
+    QPoint Aimed() const { return {x_, y_}; }
     // What was read so far no longer counts: the next frame is read.
     void Reset();
 

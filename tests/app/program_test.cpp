@@ -248,6 +248,7 @@ void ProgramTest::closeAndExpectStatusZero(Window window) {
 void ProgramTest::opensAtItsPlaceAnimatesAndClosesWithStatusZero() {
     start(QProcessEnvironment::systemEnvironment());
     const Desktop desktop(program_.processId());
+    QVERIFY2(desktop.isOpen(), "the display turned the test's connection away");
     const std::optional<TopLevel> window = waitForMainWindow(desktop);
     QVERIFY(window.has_value());
     QCOMPARE(window->title,
@@ -290,6 +291,7 @@ void ProgramTest::withoutOpenGLShowsOneErrorBoxAndKeepsTheWindow() {
     environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     start(environment);
     const Desktop desktop(program_.processId());
+    QVERIFY2(desktop.isOpen(), "the display turned the test's connection away");
 
     QTRY_COMPARE_WITH_TIMEOUT(errorBoxes(desktop).size(), 1, kTimeoutMs);
     // The box comes while the window is being shown, before it is on screen.
@@ -368,6 +370,7 @@ void ProgramTest::aSignalEndsItWithStatusZero() {
     QFETCH(bool, chooserOpen);
     start(QProcessEnvironment::systemEnvironment());
     const Desktop desktop(program_.processId());
+    QVERIFY2(desktop.isOpen(), "the display turned the test's connection away");
     const std::optional<TopLevel> window = waitForMainWindow(desktop);
     QVERIFY(window.has_value());
     QVERIFY2(QTest::qWaitFor([&] { return Drawn(ViewOf(window->id)); }, kTimeoutMs),

@@ -141,6 +141,9 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
 
     QTest::mouseMove(form.Screen, target->at);
     QTRY_COMPARE(QCursor::pos(), form.Screen->mapToGlobal(target->at));
+    // The server has the pointer there at once; the program hears of it by a motion event that
+    // may come later, and until then the probe reads the pixel of the last one.
+    QTRY_COMPARE(Inspector().probeAimed(), QPoint(target->at.x(), side - 1 - target->at.y()));
     QTRY_VERIFY(I::framesWatched(form));
     inspector::FogCurveWindow* window = Inspector().curveWindow();
     // Depth and colour come from one frame.

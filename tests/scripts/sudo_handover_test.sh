@@ -129,7 +129,9 @@ for entry in "${cases[@]}"; do
   [ -z "$has" ] || [[ $output == *"$has"* ]] || problems+=("the output does not say '$has'")
   record=$(cat "$tree/ran" 2>/dev/null)
   for item in $expected; do
-    printf '%s\n' "$record" | grep -qxF -- "$item" || problems+=("not run with $item")
+    # Not through a pipe: grep -q leaves at its match, and under pipefail the writer's next line
+    # into the closed pipe would fail the test.
+    grep -qxF -- "$item" <<<"$record" || problems+=("not run with $item")
   done
   if [ "$starter" = root ] && [ "$owner" != root ]; then
     left_of_root=$(find "$tree" -user 0 | sed "s|^$tree/||" | paste -sd ' ')

@@ -33,6 +33,8 @@ public:
     const view::FogState& applied() const { return inspector_.applied_; }
     // How many pixels of how many frames the probe has read so far.
     int probeReads() const { return inspector_.probe_.reads(); }
+    // The pixel the probe reads, counted from the bottom-left as OpenGL counts.
+    QPoint probeAimed() const { return inspector_.probe_.Aimed(); }
     void ToggleCurveWindow() const { inspector_.ToggleCurveWindow(); }
     // Null until the Shader-Nebel window is first needed.
     ShaderFog* shaderFog() const { return inspector_.shaderFog_; }
