@@ -57,30 +57,9 @@ void VanishingFrameTest::cleanupTestCase() {
 
 int VanishingFrameTest::PixelsUnlikeTheFog(double distance, const view::TFogColor& colour,
                                            const view::TFogColor& fogColour) {
-    glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
-    GLint matrixMode = 0;
-    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glClearColor(0.5f, 0.25f, 0.75f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // With a 90 degree field of view the view's half width at depth z is z.
-    const auto z = static_cast<GLfloat>(-distance);
-    const auto half = static_cast<GLfloat>(1.5 * distance);
-    glBegin(GL_QUADS);
-    glColor3f(colour.red, colour.green, colour.blue);
-    glVertex3f(-half, -half, z);
-    glVertex3f(half, -half, z);
-    glVertex3f(half, half, z);
-    glVertex3f(-half, half, z);
-    glEnd();
+    probe::DrawQuadAcross(distance, colour);
     const int side = view_->Side();
     const QImage frame = ReadBackBuffer(side, side);
-    glPopMatrix();
-    glMatrixMode(static_cast<GLenum>(matrixMode));
-    glPopAttrib();
-
     const probe::Rgb fog = probe::ToBytes(fogColour);
     int unlike = 0;
     for (int y = 0; y < side; ++y)

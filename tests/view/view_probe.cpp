@@ -27,7 +27,7 @@ char* toString(const Rgb& color) {
     return qstrdup(Describe(color).constData());
 }
 
-Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double offset) {
+void DrawQuadAcross(double distance, const view::TFogColor& colour) {
     glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
     GLint matrixMode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
@@ -47,15 +47,19 @@ Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double o
     glVertex3f(half, half, z);
     glVertex3f(-half, half, z);
     glEnd();
+
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(matrixMode));
+    glPopAttrib();
+}
+
+Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double offset) {
+    DrawQuadAcross(distance, colour);
     std::array<GLubyte, 4> read{};
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     const int at = side / 2 + static_cast<int>(offset * (side / 2));
     glReadPixels(at, at, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
-
-    glPopMatrix();
-    glMatrixMode(static_cast<GLenum>(matrixMode));
-    glPopAttrib();
     return {read[0], read[1], read[2]};
 }
 

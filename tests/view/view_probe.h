@@ -30,9 +30,11 @@ char* toString(const Rgb& color);
 // What the view's pixel tests share beside the open view itself: a quad at a known distance,
 // and a map of which cube face stands at each pixel.
 // Draws one flat quad in `colour` square to the view axis at eye distance `distance`, covering
-// the whole view, over a clear that no fog gives, and reads the pixel `offset` (a fraction of
-// the half side, 0 for the centre) up and right of the centre of the side x side view. Puts
-// back every GL state it touches apart from the back buffer's contents.
+// the whole view, over a clear that no fog gives. Puts back every GL state it touches apart
+// from the back buffer's contents.
+void DrawQuadAcross(double distance, const view::TFogColor& colour);
+// Draws that quad and reads the pixel `offset` (a fraction of the half side, 0 for the centre)
+// up and right of the centre of the side x side view.
 Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double offset = 0);
 
 // The geometry the picture is expected to have: rows at x = -4 and x = +4, cubes at
