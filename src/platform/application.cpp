@@ -5,6 +5,7 @@
 #include "platform/classic_palette.h"
 #include "platform/classic_style.h"
 #include "platform/dialog_memory.h"
+#include "platform/driver_cache.h"
 #include "platform/error_box.h"
 #include "platform/error_text.h"
 #include "platform/fonts.h"
@@ -34,6 +35,8 @@ int toolkitArgc = 1;
 char* toolkitArgv[] = {nullptr, nullptr};
 
 int& ProgramNameOnly(char** argv) {
+    // Before the toolkit opens its display, and with it the driver.
+    KeepDriverCacheOffTheDisk();
     static char fallbackName[] = "brumalis";
     toolkitArgv[0] = argv != nullptr && argv[0] != nullptr ? argv[0] : fallbackName;
     return toolkitArgc;

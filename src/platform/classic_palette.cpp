@@ -44,7 +44,11 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Every text on its ground at the enhanced level of the web accessibility guidelines, and the
+// window's text near the full contrast of black on white (21:1), as high-contrast schemes have
+// it. Ordinary dark schemes fail the second: Adwaita's dark one, white on #323232, is at 12.8.
 constexpr double kEnhancedContrast = 7.0;
+constexpr double kNearFullContrast = 15.0;
 
 } // namespace
 
@@ -60,10 +64,13 @@ bool AsksForHighContrast(const QPalette& desktop) {
         {QPalette::ButtonText, QPalette::Button},
         {QPalette::HighlightedText, QPalette::Highlight},
     }};
-    return std::all_of(kPairs.begin(), kPairs.end(), [&](const auto& pair) {
+    const auto contrast = [&](const auto& pair) {
         return ContrastRatio(desktop.color(QPalette::Active, pair.first),
-                             desktop.color(QPalette::Active, pair.second)) >= kEnhancedContrast;
-    });
+                             desktop.color(QPalette::Active, pair.second));
+    };
+    return contrast(kPairs[0]) >= kNearFullContrast &&
+           std::all_of(kPairs.begin(), kPairs.end(),
+                       [&](const auto& pair) { return contrast(pair) >= kEnhancedContrast; });
 }
 
 QPalette ProgramPalette(const QPalette& desktop) {

@@ -14,7 +14,8 @@ QPalette ClassicPalette();
 
 // Whether the desktop's palette is a high-contrast scheme: every text on its own ground (window,
 // field, button, selection) at a contrast ratio of at least 7:1, the enhanced level of the web
-// accessibility guidelines. Ordinary schemes, light or dark, select with a mid-tone that fails it.
+// accessibility guidelines, and the window's text at 15:1 or more, near black on white's 21:1.
+// Ordinary schemes, light or dark, select with a mid-tone or write in grey on dark grey.
 bool AsksForHighContrast(const QPalette& desktop);
 
 // The palette the program wears: the desktop's own where it asks for high contrast, as the

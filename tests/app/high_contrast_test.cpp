@@ -96,6 +96,9 @@ void HighContrastTest::tellsHighContrastFromOrdinarySchemes_data() {
     QTest::newRow("Adwaita dark") << PaletteOf({"#323232", "#f0f0f0", "#242424", "#f0f0f0",
                                                 "#323232", "#f0f0f0", "#308cc6", "#f0f0f0"})
                                   << false;
+    QTest::newRow("Adwaita dark as Qt 6.8 reads it: selection passes 7:1")
+        << PaletteOf({"#323232", white, "#2d2d2d", white, "#323232", white, "#15539e", white})
+        << false;
     QTest::newRow("qt6ct darker") << PaletteOf({"#222020", white, "#3d3d3d", white, "#424245",
                                                 white, "#12608a", "#f9f9f9"})
                                   << false;
