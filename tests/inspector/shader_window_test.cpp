@@ -224,10 +224,12 @@ void ShaderWindowTest::drawsForTheViewsFramesOnlyWhileShown() {
     inspector::TwinView& twin = *Proof().twin();
     const int swaps = view_->surface.swaps;
     const int frames = inspector::TestAccess(twin).frames();
-    QVERIFY(RunLoopUntil(*view_->form, [&] { return view_->surface.swaps > swaps + 60; }));
+    // The twin draws on a thread of its own, at a lower priority than the view: it follows.
+    QVERIFY(RunLoopUntil(*view_->form, [&] {
+        return view_->surface.swaps > swaps + 60 && inspector::TestAccess(twin).frames() > frames;
+    }));
     // Turning, the view draws far faster than the screen refreshes; the twin keeps to the
     // screen and never draws more than the view.
-    QVERIFY(inspector::TestAccess(twin).frames() > frames);
     QVERIFY2(inspector::TestAccess(twin).frames() - frames <= view_->surface.swaps - swaps,
              qPrintable(QStringLiteral("%1 twin frames for %2 of the view's")
                             .arg(inspector::TestAccess(twin).frames() - frames)
