@@ -5,8 +5,6 @@
 #include "inspector/fog_text.h"
 #include "inspector/label_layout.h"
 #include "inspector/probe_marker.h"
-#include "inspector/probe_text.h"
-#include "inspector/probe_view.h"
 #include "inspector/quiet_label.h"
 #include "inspector/read_pacing.h"
 #include "view/fog_curve.h"
@@ -26,7 +24,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -82,23 +79,9 @@ void Label(QCategoryAxis* axis, double low, double high, double step, int decima
         axis->append(RoundedText(v, decimals), v);
 }
 
-// A style sheet would polish the swatch anew for every reading; a palette only repaints it.
-void Paint(QLabel* swatch, const std::optional<view::Bytes>& c) {
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window,
-                     c ? QColor((*c)[0], (*c)[1], (*c)[2]) : palette.color(QPalette::Button));
-    swatch->setPalette(palette);
-    // What the swatch shows, for whoever cannot see it.
-    swatch->setAccessibleDescription(
-        c ? QStringLiteral("Rot %1, Grün %2, Blau %3").arg((*c)[0]).arg((*c)[1]).arg((*c)[2])
-          : QString());
-}
-
 } // namespace
 
-// A window of its own, not the main window's child: a click on the main window brings that to
-// the front, as with any two windows of a program.
-FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
+FogCurveWindow::FogCurveWindow() {
     setObjectName(QStringLiteral("FogCurveWindow"));
     setWindowTitle(QStringLiteral("Nebelkurve"));
 
@@ -181,29 +164,6 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     vanishingLabel_ = new QLabel;
     vanishingLabel_->setObjectName(QStringLiteral("vanishingLabel"));
     vanishingLabel_->setWordWrap(true);
-    probeView_ = new ProbeView;
-    probeView_->setObjectName(QStringLiteral("probeView"));
-    connect(probeView_, &ProbeView::stepAsked, this, &FogCurveWindow::probeStepAsked);
-    readSwatch_ = new QLabel;
-    readSwatch_->setToolTip(QStringLiteral("im Bild"));
-    readSwatch_->setAccessibleName(QStringLiteral("Farbe im Bild"));
-    predictedSwatch_ = new QLabel;
-    predictedSwatch_->setToolTip(QStringLiteral("nach der Gleichung"));
-    predictedSwatch_->setAccessibleName(QStringLiteral("Farbe nach der Gleichung"));
-    for (QLabel* swatch : {readSwatch_, predictedSwatch_}) {
-        swatch->setFixedSize(20, 20);
-        swatch->setFrameStyle(QFrame::Box);
-        swatch->setAutoFillBackground(true);
-    }
-    // The frame controls go first on the row (AddFrameControls), the swatches last, and the
-    // findings below them across the whole window.
-    probeRow_ = new QHBoxLayout;
-    probeRow_->addStretch(1);
-    probeRow_->addWidget(readSwatch_);
-    probeRow_->addWidget(predictedSwatch_);
-    auto* probeArea = new QVBoxLayout;
-    probeArea->addLayout(probeRow_);
-    probeArea->addWidget(probeView_);
 
     top_ = new QBoxLayout(QBoxLayout::TopToBottom);
     top_->addWidget(chartView_, 1);
@@ -225,7 +185,6 @@ FogCurveWindow::FogCurveWindow() : QWidget(nullptr, Qt::Window) {
     inputLabel_->setWordWrap(true);
     inputLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
     layout->addWidget(inputLabel_);
-    layout->addLayout(probeArea);
     Arrange(Arrangement::ChartAboveTable);
 
     ShowFog(view::kDefaultFog);
@@ -242,22 +201,6 @@ QString FogCurveWindow::inputNoteText() const {
 }
 
 FogCurveWindow::~FogCurveWindow() = default;
-
-void FogCurveWindow::AddFrameControls(QAction* freeze, QAction* step) {
-    int at = 0;
-    for (QAction* action : {freeze, step}) {
-        // The button shows the action's icon text, the menu its text: the key goes on the
-        // button, where no menu column shows it.
-        action->setIconText(QStringLiteral("%1 (%2)").arg(
-            action->text(), action->shortcut().toString(QKeySequence::NativeText)));
-        auto* button = new QToolButton(this);
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        probeRow_->insertWidget(at++, button);
-        // Tab goes as the eye reads: the buttons first, then the findings below them.
-        setTabOrder(button, probeView_);
-    }
-}
 
 void FogCurveWindow::ShowFog(const view::FogState& fog) {
     fog_ = fog;
@@ -362,20 +305,13 @@ void FogCurveWindow::DrawProbe() {
     refresh_.stop();
     shown_.start();
     const std::optional<view::ProbeSample>& sample = probe_;
-    // Only the probe's own things change: its mark, its findings and its two swatches.
+    // Only the probe's own mark changes.
     if (marker_->Show(sample ? sample->eyeDistance : std::nullopt))
         PlaceLabels();
-    probeView_->Show(ProbeWhereLine(sample), BlendRows(sample));
-    Paint(readSwatch_, sample ? std::optional(sample->read) : std::nullopt);
-    Paint(predictedSwatch_, sample ? std::optional(sample->predicted) : std::nullopt);
 }
 
 QString FogCurveWindow::vanishingText() const {
     return vanishingLabel_->text();
-}
-
-QString FogCurveWindow::probeText() const {
-    return probeView_->text();
 }
 
 QString FogCurveWindow::cubeTableText() const {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The tool window beside the main window: the fog factor over eye distance for the fog
+// The "Nebelkurve" pane of the inspector window: the fog factor over eye distance for the fog
 // OpenGL has now, the other two modes for comparison, where the cubes stand on it, where a
-// surface vanishes, and what the probe finds under the pointer.
+// surface vanishes, and on the curve, where the probe's pixel is.
 
 #include "inspector/placement.h"
 #include "view/fog_probe.h"
@@ -16,14 +16,12 @@
 #include <memory>
 #include <optional>
 
-class QAction;
 class QBoxLayout;
 class QChart;
 class QChartView;
 class QCheckBox;
 class QGraphicsSimpleTextItem;
 class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
@@ -32,7 +30,6 @@ namespace inspector {
 
 class CubeTable;
 class ProbeMarker;
-class ProbeView;
 
 class FogCurveWindow : public QWidget {
     Q_OBJECT
@@ -44,28 +41,24 @@ public:
     FogCurveWindow();
     ~FogCurveWindow() override;
 
-    // Buttons for holding the cubes still and turning them a degree, with their keys.
-    void AddFrameControls(QAction* freeze, QAction* step);
     // Beside the curve, what became of a start or end text that is not a number; nothing for
     // an empty note.
     void ShowInputNote(const QString& note);
     // Redraws every curve and mark for `fog`.
     void ShowFog(const view::FogState& fog);
-    // The probe's latest sample, or none while the pointer is not over the view; shown at once
-    // or, while the last one is still fresh, a moment later.
+    // The probe's latest sample, or none while it is not over the view, marked on the curve
+    // at once or, while the last mark is still fresh, a moment later.
     void ShowProbe(const std::optional<view::ProbeSample>& sample);
 
     QChart* chart() const { return chart_; }
 
-    // The chart beside or above the table; the window's least and most useful client sizes
-    // in either, measured from its own layout (fog_curve_arrangement.cpp).
+    // The chart beside or above the table; the pane's least and most useful sizes in either,
+    // measured from its own layout (fog_curve_arrangement.cpp).
     void Arrange(Arrangement arrangement);
     Shape ShapeOf(Arrangement arrangement);
 
 signals:
     void visibilityChanged(bool visible);
-    // The arrow keys in the probe's findings ask the probe to move this far over the picture.
-    void probeStepAsked(int dx, int dy);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,7 +69,6 @@ private:
 
     QString inputNoteText() const;
     QString vanishingText() const;
-    QString probeText() const;
     // The cube table's z row and f row, cells separated by tabs, rows by a line break.
     QString cubeTableText() const;
 
@@ -113,10 +105,6 @@ private:
     QCheckBox* wholeRange_ = nullptr;
     view::FogState fog_ = view::kDefaultFog;
     QString title_; // the current mode's equation with today's values
-    ProbeView* probeView_ = nullptr;
-    QLabel* readSwatch_ = nullptr;
-    QLabel* predictedSwatch_ = nullptr;
-    QHBoxLayout* probeRow_ = nullptr;
     std::optional<view::ProbeSample> probe_;
     QElapsedTimer shown_;
     QTimer refresh_;

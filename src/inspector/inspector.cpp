@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/inspector.h"
 
-#include "inspector/beside_main_window.h"
 #include "inspector/chart_file.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
 #include "inspector/input_note.h"
+#include "inspector/inspector_window.h"
 #include "inspector/menu_key.h"
 #include "inspector/picture_file.h"
+#include "inspector/probe_pane.h"
 #include "inspector/save_dialog.h"
 #include "inspector/shader_fog.h"
 #include "inspector/shader_fog_window.h"
@@ -40,13 +41,6 @@ QAction* MakeAction(QObject* owner, const QString& text, const QKeySequence& sho
     return action;
 }
 
-// The frame of the other tool window beside the main window, where one is open.
-std::vector<QRect> OtherToolWindow(const QWidget* other) {
-    if (other == nullptr)
-        return {};
-    return {other->frameGeometry()};
-}
-
 const QString kSaveTitle = QStringLiteral("Bild speichern");
 const QString kSaveCurveTitle = QStringLiteral("Kurve speichern");
 
@@ -54,8 +48,64 @@ const QString kSaveCurveTitle = QStringLiteral("Kurve speichern");
 
 Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& commands)
     : QObject(window), window_(window), view_(view), commands_(commands) {
-    curveAction_ = MakeAction(this, QStringLiteral("Nebelkurve"), QKeySequence(Qt::Key_F2));
-    curveAction_->setCheckable(true);
+    shaderFog_ = new ShaderFog(view_, [this] { commands_.RequestFrame(); }, this);
+    // The window's panes, one entry each: its title, its key, and how it is made and laid out.
+    std::vector<PaneEntry> panes;
+    panes.push_back({QStringLiteral("Nebelkurve"), QKeySequence(Qt::Key_F2),
+                     QStringLiteral("FogCurveWindow"),
+                     [this]() -> QWidget* {
+                         curveWindow_ = new FogCurveWindow;
+                         curveWindow_->addActions({curveAction_, copyAction_, programAction_,
+                                                   saveAction_, saveCurveAction_});
+                         // The same entries on a right click into the pane.
+                         curveWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
+                         OpenMenusWithShiftF10(*curveWindow_);
+                         curveWindow_->ShowFog(applied_);
+                         curveWindow_->ShowInputNote(inputNote_);
+                         return curveWindow_;
+                     },
+                     [this] {
+                         return std::vector<Shape>{
+                             curveWindow_->ShapeOf(Arrangement::ChartBesideTable),
+                             curveWindow_->ShapeOf(Arrangement::ChartAboveTable)};
+                     },
+                     [this](Arrangement form) { curveWindow_->Arrange(form); }});
+    panes.push_back({QStringLiteral("Zeiger"), QKeySequence(Qt::Key_F7),
+                     QStringLiteral("ProbePane"),
+                     [this]() -> QWidget* {
+                         probePane_ = new ProbePane;
+                         probePane_->AddFrameControls(freezeAction_, stepAction_);
+                         probePane_->setContextMenuPolicy(Qt::ActionsContextMenu);
+                         probePane_->addActions({probeAction_, freezeAction_, stepAction_});
+                         OpenMenusWithShiftF10(*probePane_);
+                         connect(probePane_, &ProbePane::probeStepAsked, this,
+                                 &Inspector::StepProbe);
+                         return probePane_;
+                     },
+                     [this] { return probePane_->Forms(); }, [](Arrangement) {}});
+    panes.push_back({QStringLiteral("Shader-Nebel"), QKeySequence(Qt::Key_F3),
+                     QStringLiteral("ShaderFogWindow"),
+                     [this]() -> QWidget* {
+                         ShaderFogWindow* window = shaderFog_->window();
+                         window->addActions({shaderAction_, copyShaderAction_});
+                         // The same entries on a right click, beside the editors' own.
+                         window->setContextMenuPolicy(Qt::ActionsContextMenu);
+                         OpenMenusWithShiftF10(*window);
+                         return window;
+                     },
+                     [this] {
+                         ShaderFogWindow* window = shaderFog_->window();
+                         return std::vector<Shape>{
+                             window->ShapeOf(Arrangement::ChartBesideTable),
+                             window->ShapeOf(Arrangement::ChartAboveTable)};
+                     },
+                     [this](Arrangement form) { shaderFog_->window()->Arrange(form); }});
+    inspectorWindow_ = new InspectorWindow(window_, std::move(panes));
+    curveAction_ = inspectorWindow_->paneAction(kCurvePane);
+    probeAction_ = inspectorWindow_->paneAction(kProbePane);
+    shaderAction_ = inspectorWindow_->paneAction(kShaderPane);
+    connect(inspectorWindow_, &InspectorWindow::paneShownOrHidden, this,
+            &Inspector::PaneShownOrHidden);
     copyAction_ = MakeAction(this, QStringLiteral("Befehle kopieren"),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     programAction_ = MakeAction(this, QStringLiteral("Programm kopieren"),
@@ -75,7 +125,6 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
         freezeAction_->setChecked(true);
         commands_.StepAngle();
     });
-    connect(curveAction_, &QAction::triggered, this, &Inspector::ToggleCurveWindow);
     connect(copyAction_, &QAction::triggered, this, &Inspector::CopyCommands);
     connect(programAction_, &QAction::triggered, this, &Inspector::CopyProgram);
     connect(saveAction_, &QAction::triggered, this, &Inspector::SavePicture);
@@ -83,19 +132,18 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveCurveAction_->setEnabled(false);
     connect(saveCurveAction_, &QAction::triggered, this, &Inspector::SaveCurve);
-    shaderAction_ = MakeAction(this, QStringLiteral("Shader-Nebel"), QKeySequence(Qt::Key_F3));
-    shaderAction_->setCheckable(true);
     copyShaderAction_ = MakeAction(this, QStringLiteral("Shader kopieren"),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
-    connect(shaderAction_, &QAction::triggered, this, &Inspector::ToggleShaderWindow);
     connect(copyShaderAction_, &QAction::triggered, this, &Inspector::CopyShaders);
-    shaderFog_ = new ShaderFog(view_, [this] { commands_.RequestFrame(); }, this);
-    connect(shaderFog_, &ShaderFog::visibilityChanged, this, [this](bool visible) {
-        shaderAction_->setChecked(visible);
-        UpdateWatching();
-    });
-    window_->addActions({curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_,
-                         freezeAction_, stepAction_, shaderAction_, copyShaderAction_});
+    connect(shaderFog_, &ShaderFog::visibilityChanged, this, [this] { UpdateWatching(); });
+    const QList<QAction*> actions = {curveAction_,   copyAction_,   programAction_,
+                                     saveAction_,    saveCurveAction_, freezeAction_,
+                                     stepAction_,    shaderAction_, probeAction_,
+                                     copyShaderAction_};
+    // The keys work from either window, whichever control has the focus.
+    window_->addActions(actions);
+    inspectorWindow_->addActions(actions);
+    OpenMenusWithShiftF10(*inspectorWindow_);
     // The panel reads these texts first; what it made of them shows in what OpenGL got.
     startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
     endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
@@ -109,12 +157,11 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
 
 Inspector::~Inspector() {
     // A window of its own, so it goes here; quietly, with nothing left to tell.
-    if (curveWindow_) {
-        disconnect(curveWindow_, nullptr, this, nullptr);
-        qApp->removeEventFilter(this);
-        delete curveWindow_;
-    }
+    disconnect(inspectorWindow_, nullptr, this, nullptr);
     disconnect(shaderFog_, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
+    delete shaderFog_;
+    delete inspectorWindow_;
 }
 
 void Inspector::FogApplied(const view::FogState& fog) {
@@ -150,61 +197,41 @@ void Inspector::FrameFinished(std::int32_t angle) {
         QTimer::singleShot(0, this, [this, frame] { AskAndSave(frame); });
         return;
     }
-    if (pointerOverView_ && curveWindow_ && curveWindow_->isVisible() &&
-        probe_.Due(freezeAction_->isChecked()))
-        curveWindow_->ShowProbe(probe_.Read(angle, applied_));
+    bool pictureDue = pictureDue_;
+    if (pointerOverView_ && ProbeWanted() && probe_.Due(freezeAction_->isChecked())) {
+        const view::ProbeSample sample = probe_.Read(angle, applied_);
+        if (curveWindow_)
+            curveWindow_->ShowProbe(sample);
+        if (probePane_)
+            probePane_->ShowProbe(sample);
+        pictureDue = true;
+    }
+    if (PictureWanted() && pictureDue) {
+        // The picture of the frame with the probe's cross, beside the view and never over it:
+        // read with the probe's pixel, and once when the pane comes to be seen.
+        const qreal scale = view_->devicePixelRatioF();
+        std::optional<QPoint> at;
+        if (pointerOverView_)
+            at = QPoint(static_cast<int>(std::floor(probeAt_.x() * scale)),
+                        static_cast<int>(std::floor(probeAt_.y() * scale)));
+        probePane_->ShowFrame(ReadFrame(qRound(view_->width() * scale)), at);
+    }
+    if (pictureDue_) {
+        pictureDue_ = false;
+        UpdateWatching();
+    }
 }
 
 void Inspector::ToggleCurveWindow() {
-    if (!curveWindow_) {
-        curveWindow_ = new FogCurveWindow;
-        beside_ = new BesideMainWindow(
-            window_, curveWindow_, BesideMainWindow::ArrangingOf(curveWindow_, [this] {
-                return OtherToolWindow(shaderFog_->visible() ? shaderFog_->window() : nullptr);
-            }),
-            this);
-        curveWindow_->addActions(
-            {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
-        // The same entries on a right click into the curve window.
-        curveWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
-        OpenMenusWithShiftF10(*curveWindow_);
-        curveWindow_->AddFrameControls(freezeAction_, stepAction_);
-        connect(curveWindow_, &FogCurveWindow::visibilityChanged, this,
-                &Inspector::CurveWindowShownOrHidden);
-        connect(curveWindow_, &FogCurveWindow::probeStepAsked, this, &Inspector::StepProbe);
-        curveWindow_->ShowFog(applied_);
-        curveWindow_->ShowInputNote(inputNote_);
-    }
-    if (curveWindow_->isVisible()) {
-        curveWindow_->hide();
-        return;
-    }
-    beside_->Show();
+    inspectorWindow_->Toggle(kCurvePane);
 }
 
 void Inspector::ToggleShaderWindow() {
-    ShaderFogWindow* window = shaderFog_->window();
-    if (!shaderBeside_) {
-        Arranging arranging = BesideMainWindow::ArrangingOf(window, [this] {
-            return OtherToolWindow(curveWindow_ && curveWindow_->isVisible() ? curveWindow_
-                                                                            : nullptr);
-        });
-        // Scrolled rather than over the main window where the screen is too small for it.
-        arranging.scrolledShapes = [window] {
-            return std::vector<Shape>{window->ScrolledShapeOf(Arrangement::ChartBesideTable),
-                                      window->ScrolledShapeOf(Arrangement::ChartAboveTable)};
-        };
-        shaderBeside_ = new BesideMainWindow(window_, window, std::move(arranging), this);
-        window->addActions({shaderAction_, copyShaderAction_, freezeAction_, stepAction_});
-        // The same entries on a right click into the window, beside the editors' own.
-        window->setContextMenuPolicy(Qt::ActionsContextMenu);
-        OpenMenusWithShiftF10(*window);
-    }
-    if (window->isVisible()) {
-        window->hide();
-        return;
-    }
-    shaderBeside_->Show();
+    inspectorWindow_->Toggle(kShaderPane);
+}
+
+void Inspector::ToggleProbePane() {
+    inspectorWindow_->Toggle(kProbePane);
 }
 
 void Inspector::CopyShaders() {
@@ -216,7 +243,7 @@ void Inspector::CopyCommands() {
 }
 
 void Inspector::CopyProgram() {
-    // The view's size in the toolkit's pixels, which are the learner's window's too.
+    // The view's size in Qt's logical pixels, which are the learner's window's too.
     QGuiApplication::clipboard()->setText(QString::fromStdString(
         view::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height())));
 }
@@ -266,8 +293,8 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
         menu_->setObjectName(QStringLiteral("InspectorMenu"));
         // What a screen reader announces as the menu opens.
         menu_->setAccessibleName(QStringLiteral("Nebel-Inspektor"));
-        menu_->addActions(
-            {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
+        menu_->addActions({curveAction_, probeAction_, copyAction_, programAction_, saveAction_,
+                           saveCurveAction_});
         menu_->addSeparator();
         menu_->addActions({shaderAction_, copyShaderAction_});
         menu_->addSeparator();
@@ -292,7 +319,8 @@ bool Inspector::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    // Only while the curve window is open does the inspector watch the whole application.
+    // Only while the curve or the probe is in sight does the inspector watch the whole
+    // application.
     case QEvent::MouseMove: {
         const auto* move = static_cast<QMouseEvent*>(event);
         if (InView(watched))
@@ -318,16 +346,35 @@ bool Inspector::InView(QObject* object) const {
     return false;
 }
 
-void Inspector::CurveWindowShownOrHidden(bool visible) {
-    curveAction_->setChecked(visible);
-    saveCurveAction_->setEnabled(visible);
-    if (visible) {
-        qApp->installEventFilter(this);
-        PointerAt(QCursor::pos());
-    } else {
-        qApp->removeEventFilter(this);
-        PointerGone();
+bool Inspector::ProbeWanted() const {
+    return inspectorWindow_->InFront(kCurvePane) || PictureWanted();
+}
+
+bool Inspector::PictureWanted() const {
+    return inspectorWindow_->InFront(kProbePane);
+}
+
+void Inspector::PaneShownOrHidden() {
+    saveCurveAction_->setEnabled(inspectorWindow_->PaneShown(kCurvePane));
+    const bool probing = ProbeWanted();
+    if (probing != probing_) {
+        probing_ = probing;
+        if (probing) {
+            qApp->installEventFilter(this);
+            PointerAt(QCursor::pos());
+        } else {
+            qApp->removeEventFilter(this);
+            PointerGone();
+        }
     }
+    if (!PictureWanted())
+        pictureDue_ = false;
+    else if (!pictureDue_) {
+        // The picture is drawn from the next frame.
+        pictureDue_ = true;
+        commands_.RequestFrame();
+    }
+    UpdateWatching();
 }
 
 void Inspector::PointerAt(const QPoint& globalPos) {
@@ -363,12 +410,16 @@ void Inspector::PointerGone() {
     probe_.Reset();
     if (curveWindow_)
         curveWindow_->ShowProbe(std::nullopt);
+    if (probePane_) {
+        probePane_->ShowProbe(std::nullopt);
+        probePane_->MoveCross(std::nullopt);
+    }
     UpdateWatching();
 }
 
 void Inspector::UpdateWatching() {
-    const bool wanted = framePending_ || shaderFog_->visible() ||
-                        (pointerOverView_ && curveWindow_ && curveWindow_->isVisible());
+    const bool wanted = framePending_ || shaderFog_->visible() || pictureDue_ ||
+                        (pointerOverView_ && ProbeWanted());
     if (wanted == watching_)
         return;
     watching_ = wanted;

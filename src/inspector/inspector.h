@@ -2,12 +2,13 @@
 #pragma once
 
 // The fog inspector beside the main window: a context menu on the view and shortcuts for the
-// fog curve window, the fog as C code and the frame as a C program on the clipboard, the frame
-// saved as a picture, the curve saved as a picture or a drawing, the cubes held still, and the
-// Shader-Nebel window with its shaders on the clipboard. It only watches the view: it is told
-// what ApplyFog hands to OpenGL, and it asks to see finished frames only while it needs them
-// (the curve window open with the pointer over the view, a picture to save, or the Shader-Nebel
-// window shown), so otherwise it costs the frame loop nothing.
+// panes of its window "Nebel-Inspektor" (the fog curve, the probe, Shader-Nebel), the fog as C
+// code and the frame as a C program on the clipboard, the frame saved as a picture, the curve
+// saved as a picture or a drawing, the cubes held still, and the shaders on the clipboard. It
+// only watches the view: it is told what ApplyFog hands to OpenGL, and it asks to see finished
+// frames only while it needs them (the curve or the probe shown with the probe over the view,
+// the probe's picture shown, a picture to save, or Shader-Nebel shown), so otherwise it costs
+// the frame loop nothing.
 
 #include "inspector/frame_probe.h"
 #include "view/fog_state.h"
@@ -25,8 +26,9 @@ class QWidget;
 
 namespace inspector {
 
-class BesideMainWindow;
 class FogCurveWindow;
+class InspectorWindow;
+class ProbePane;
 class ShaderFog;
 
 class Inspector : public QObject, public view::ViewObserver {
@@ -47,7 +49,11 @@ public:
     void SavePicture();
     void SaveCurve();
     void ToggleShaderWindow();
+    void ToggleProbePane();
     void CopyShaders();
+
+    // The window's panes, in the order of its table.
+    enum Pane : std::size_t { kCurvePane, kProbePane, kShaderPane };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +62,10 @@ private:
     friend class InspectorTestAccess; // tests and the benchmark look inside
 
     void ShowMenu(const QPoint& globalPos);
-    void CurveWindowShownOrHidden(bool visible);
+    void PaneShownOrHidden();
+    // Whether the curve or the probe's findings are in sight, which the probe serves.
+    bool ProbeWanted() const;
+    bool PictureWanted() const;
     void PointerAt(const QPoint& globalPos);
     // The probe moved by keys from where it last was (the view's middle where it was not).
     void StepProbe(int dx, int dy);
@@ -80,12 +89,13 @@ private:
     QAction* stepAction_;
     QAction* saveCurveAction_;              // enabled while the curve window shows the curve
     QAction* shaderAction_;
+    QAction* probeAction_;
     QAction* copyShaderAction_;
-    QMenu* menu_ = nullptr;                 // both children of the main window
-    FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
-    BesideMainWindow* beside_ = nullptr;
+    QMenu* menu_ = nullptr;                 // a child of the main window
     ShaderFog* shaderFog_;
-    BesideMainWindow* shaderBeside_ = nullptr;
+    InspectorWindow* inspectorWindow_;      // a top-level of its own, deleted with this
+    FogCurveWindow* curveWindow_ = nullptr; // the panes' contents, once made
+    ProbePane* probePane_ = nullptr;
     QLineEdit* startEdit_ = nullptr;
     QLineEdit* endEdit_ = nullptr;
     QString inputNote_;
@@ -94,6 +104,8 @@ private:
     QPoint probeAt_; // in the view, while pointerOverView_
     bool framePending_ = false;
     bool watching_ = false;
+    bool probing_ = false; // whether the curve or the probe's findings are in sight
+    bool pictureDue_ = false; // the probe's picture to be drawn from the next frame
 };
 
 } // namespace inspector

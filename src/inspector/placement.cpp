@@ -9,22 +9,6 @@ namespace inspector {
 
 namespace {
 
-struct Area {
-    Side side;
-    QRect rect;
-};
-
-// The four free strips around the main window, each as long as the screen.
-std::array<Area, 4> FreeAreas(const QRect& main, const QRect& available, int gap) {
-    const QRect a = available;
-    return {{
-        {Side::Right, QRect(QPoint(main.right() + 1 + gap, a.top()), a.bottomRight())},
-        {Side::Left, QRect(a.topLeft(), QPoint(main.left() - 1 - gap, a.bottom()))},
-        {Side::Below, QRect(QPoint(a.left(), main.bottom() + 1 + gap), a.bottomRight())},
-        {Side::Above, QRect(a.topLeft(), QPoint(a.right(), main.top() - 1 - gap))},
-    }};
-}
-
 // The largest part of `area` that keeps `gap` away from `other`.
 QRect Avoiding(const QRect& area, const QRect& other, int gap) {
     const QRect kept = other.adjusted(-gap, -gap, gap, gap);
@@ -90,6 +74,16 @@ QRect InArea(const Area& area, const QRect& main, const QSize& size) {
 
 } // namespace
 
+std::array<Area, 4> FreeAreas(const QRect& main, const QRect& available, int gap) {
+    const QRect a = available;
+    return {{
+        {Side::Right, QRect(QPoint(main.right() + 1 + gap, a.top()), a.bottomRight())},
+        {Side::Left, QRect(a.topLeft(), QPoint(main.left() - 1 - gap, a.bottom()))},
+        {Side::Below, QRect(QPoint(a.left(), main.bottom() + 1 + gap), a.bottomRight())},
+        {Side::Above, QRect(a.topLeft(), QPoint(a.right(), main.top() - 1 - gap))},
+    }};
+}
+
 Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes, int gap,
                       std::span<const QRect> taken) {
     std::optional<Placement> best;
@@ -101,11 +95,12 @@ Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes,
                                std::max(0, area.rect.height());
         if (room <= bestRoom)
             continue;
-        for (const Shape& shape : shapes) {
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const Shape& shape = shapes[i];
             if (!Holds(area.rect, Framed(shape.least, around.frame)))
                 continue;
             const QSize size = SizeIn(area.rect, shape, around.frame);
-            best = Placement{area.side, shape.arrangement, InArea(area, around.main, size)};
+            best = Placement{area.side, shape.arrangement, InArea(area, around.main, size), i};
             bestRoom = room;
             break;
         }
@@ -115,17 +110,21 @@ Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes,
 
     // No free area is large enough: the narrowest shape at the screen's left edge, over the
     // view's side, so that it covers as little of the view as it can and none of the panel.
-    const Shape& narrowest =
-        *std::min_element(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {
-            return a.least.width() < b.least.width();
+    const auto narrowestAt =
+        std::min_element(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {
+            // Of those as narrow, the lowest, which leaves most of it on the screen.
+            return a.least.width() != b.least.width() ? a.least.width() < b.least.width()
+                                                      : a.least.height() < b.least.height();
         });
+    const Shape& narrowest = *narrowestAt;
     const QRect& a = around.available;
     const QSize least = Framed(narrowest.least, around.frame);
     const QSize size(least.width(),
                      std::max(least.height(),
                               std::min(Framed(narrowest.most, around.frame).height(), a.height())));
     const QPoint at(a.left(), Within(around.main.top(), size.height(), a.top(), a.bottom()));
-    return {Side::OverView, narrowest.arrangement, QRect(at, size)};
+    return {Side::OverView, narrowest.arrangement, QRect(at, size),
+            static_cast<std::size_t>(narrowestAt - shapes.begin())};
 }
 
 } // namespace inspector

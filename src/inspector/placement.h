@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Where the curve window goes beside the main window, and in which of its two layouts: plain
+// Where a window goes beside the main window, and in which of the shapes it can take: plain
 // geometry, in the screen's logical coordinates, with no window in sight.
 
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <array>
+#include <cstddef>
 #include <span>
 
 namespace inspector {
 
-// The chart beside its table (a wide, low window) or above it (a narrow, tall one).
+// A pane's two forms: wide and low (the chart beside its table, the twin beside the editors)
+// or narrow and tall (the chart above its table, the twin above the editors).
 enum class Arrangement { ChartBesideTable, ChartAboveTable };
 
 // What the window's client area can be in one arrangement: never smaller than `least`, and no
@@ -33,16 +36,26 @@ enum class Side { Right, Left, Below, Above, OverView };
 struct Placement {
     Side side;
     Arrangement arrangement;
-    QRect frame; // the window with its frame
+    QRect frame;           // the window with its frame
+    std::size_t shape = 0; // which of the shapes it was given it takes
 };
+
+struct Area {
+    Side side;
+    QRect rect;
+};
+
+// The four free strips around the main window, `gap` away from it, each as long as the
+// screen.
+std::array<Area, 4> FreeAreas(const QRect& main, const QRect& available, int gap);
 
 // Into the free area beside the main window (right, left, below, above) with the most room
 // that holds one of `shapes` (tried in order, the first that fits taken) with its frame, `gap`
 // away from the main window, on the screen and grown towards the shape's `most` as far as the
-// area allows. Where no area holds any, the narrowest at the screen's left edge: over the view's
-// side of the main window, not its panel. `shapes` must not be empty. The other tool windows'
-// frames in `taken` are kept clear as the main window is: each free area shrinks to its
-// largest part beside them.
+// area allows. Where no area holds any, the narrowest (of those, the lowest) at the screen's
+// left edge: over the view's side of the main window, not its panel. `shapes` must not be
+// empty. The frames in `taken` are kept clear as the main window is: each free area shrinks
+// to its largest part beside them.
 Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes, int gap = 8,
                       std::span<const QRect> taken = {});
 

@@ -7,11 +7,13 @@
 // with the view's frame of the same angle.
 
 #include "inspector/fog_shader.h"
+#include "inspector/shader_fog_window.h"
 #include "inspector/twin_engine.h"
 #include "view/fog_state.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,7 +35,7 @@ public:
     ShaderFog(QWidget* view, std::function<void()> requestFrame, QObject* parent);
     ~ShaderFog() override;
 
-    // Made on the first call; a top-level window of its own.
+    // Made on the first call, for the inspector window to hold as its pane.
     ShaderFogWindow* window();
     bool visible() const;
 
@@ -63,7 +65,7 @@ private:
 
     QWidget* view_;
     std::function<void()> requestFrame_;
-    ShaderFogWindow* window_ = nullptr;
+    QPointer<ShaderFogWindow> window_; // the inspector window's pane, once made
     TwinView* twin_ = nullptr;
     view::FogState fog_ = view::kDefaultFog;
     std::optional<ShaderShape> builtShape_;

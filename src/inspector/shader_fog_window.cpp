@@ -13,8 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QStyle>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBlock>
@@ -28,14 +26,19 @@ constexpr int kDebounceMs = 300;
 // Below this an editor shows too little of a line to read; past that it only takes room.
 constexpr QSize kLeastEditor(380, 150);
 constexpr QSize kMostEditor(560, 300);
-constexpr QSize kLeastScrolled(320, 320);
+// Where the pane is narrow: the lines wrap, so the text reads without scrolling sideways.
+constexpr QSize kLeastNarrowEditor(180, 70);
+// The twin's picture scaled down no further than this where the pane is narrow.
+constexpr int kLeastPicture = 180;
 const QString kPictureName = QStringLiteral("Shader-Bild");
 
 QPlainTextEdit* ShaderEdit(const QString& name) {
     auto* edit = new QPlainTextEdit;
     edit->setObjectName(name);
     edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines wrap at the editor's edge: the text reads without scrolling sideways however
+    // narrow the pane.
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab goes on to the next control, as everywhere else: it never types into the shader.
     edit->setTabChangesFocus(true);
     edit->setMinimumSize(kLeastEditor);
@@ -46,16 +49,20 @@ QPlainTextEdit* ShaderEdit(const QString& name) {
 // A group a screen reader names by its title, which it reads before the buttons in it.
 QWidget* ChoiceRow(const QString& title, QRadioButton* first, QRadioButton* second) {
     auto* row = new ChoiceGroup;
-    auto* layout = new QHBoxLayout(row);
+    // The title above its buttons, which keeps the row narrow.
+    auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* buttons = new QHBoxLayout;
     QString name = title;
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     row->setAccessibleName(name);
     layout->addWidget(new QLabel(title));
-    layout->addWidget(first);
-    layout->addWidget(second);
-    layout->addStretch();
+    buttons->addWidget(first);
+    buttons->addWidget(second);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     auto* group = new QButtonGroup(row);
     group->addButton(first);
     group->addButton(second);
@@ -82,7 +89,9 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     setObjectName(QStringLiteral("ShaderFogWindow"));
 
     picture_ = new QStackedWidget;
-    const QSize side = QSize(twin->side(), twin->side()) / devicePixelRatioF();
+    twin_ = twin;
+    fullSide_ = QSize(twin->side(), twin->side()) / devicePixelRatioF();
+    const QSize side = fullSide_;
     if (twin->failure().isEmpty()) {
         twin->setAccessibleName(kPictureName);
         picture_->addWidget(twin);
@@ -91,18 +100,21 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
         failure_->setObjectName(QStringLiteral("TwinFailure"));
         failure_->setWordWrap(true);
         failure_->setAlignment(Qt::AlignCenter);
-        failure_->setFixedSize(side);
+        failure_->setMinimumSize(side);
         picture_->addWidget(failure_);
         twin->deleteLater();
+        twin_ = nullptr;
     }
     differencePicture_ = new QLabel;
-    differencePicture_->setFixedSize(side);
+    differencePicture_->setMinimumSize(side);
+    differencePicture_->setMaximumSize(side);
     differencePicture_->setScaledContents(true);
     differencePicture_->setAccessibleName(QStringLiteral("Differenzbild"));
     picture_->addWidget(differencePicture_);
 
     proof_ = new QLabel(QStringLiteral("Abweichung zum klassischen Nebel: noch nicht verglichen"));
     proof_->setObjectName(QStringLiteral("ProofLabel"));
+    proof_->setWordWrap(true);
     difference_ = new QCheckBox(QStringLiteral("Differenzbild"));
     difference_->setEnabled(failure_ == nullptr);
     eyePlane_ = new QRadioButton(QStringLiteral("Augenebene"));
@@ -111,7 +123,7 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     perVertex_ = new QRadioButton(QStringLiteral("je Ecke"));
 
     auto* left = new QVBoxLayout;
-    left->addWidget(picture_);
+    left->addWidget(picture_, 0, Qt::AlignHCenter);
     left->addWidget(proof_);
     left->addWidget(difference_);
     left->addWidget(ChoiceRow(QStringLiteral("Abstand:"), eyePlane_, radial_));
@@ -156,21 +168,9 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     buttons->addWidget(reset_);
     right->addLayout(buttons);
 
-    // Where the screen beside the main window is too small for all of it, the window scrolls
-    // rather than cover the main window.
-    content_ = new QWidget;
-    top_ = new QBoxLayout(QBoxLayout::LeftToRight, content_);
+    top_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     top_->addLayout(left);
     top_->addWidget(editors_, 1);
-    scroll_ = new QScrollArea;
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setWidget(content_);
-    // The scroll area is no control of its own; the keys reach the controls in it.
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(scroll_);
 
     debounce_ = new QTimer(this);
     debounce_->setSingleShot(true);
@@ -264,32 +264,57 @@ bool ShaderFogWindow::differenceShown() const {
     return difference_->isChecked();
 }
 
+std::vector<QWidget*> ShaderFogWindow::Pictures() const {
+    return {picture_, differencePicture_,
+            twin_ != nullptr ? static_cast<QWidget*>(twin_) : static_cast<QWidget*>(failure_)};
+}
+
 void ShaderFogWindow::Arrange(Arrangement arrangement) {
-    top_->setDirection(arrangement == Arrangement::ChartBesideTable ? QBoxLayout::LeftToRight
-                                                                     : QBoxLayout::TopToBottom);
+    const bool wide = arrangement == Arrangement::ChartBesideTable;
+    top_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Wide, the picture at the view's own size; narrow, scaled down as far as it must be.
+    const QSize least = wide ? fullSide_ : QSize(kLeastPicture, kLeastPicture).boundedTo(fullSide_);
+    for (QWidget* picture : Pictures()) {
+        picture->setMinimumSize(least);
+        picture->setMaximumSize(fullSide_);
+    }
+    for (QPlainTextEdit* edit : {vertexEdit_, fragmentEdit_})
+        edit->setMinimumSize(wide ? kLeastEditor : kLeastNarrowEditor);
+    // Wrapped texts ask for a width of their own guessing; narrow, they wrap to the picture's.
+    for (QLabel* label : {proof_, errors_, note_, building_})
+        label->setMinimumWidth(wide ? 0 : kLeastPicture);
+    // A layout keeps what its widgets asked for until they ask again.
+    for (QWidget* inner : {static_cast<QWidget*>(editors_), static_cast<QWidget*>(picture_)})
+        inner->updateGeometry();
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
+    top_->invalidate();
+    updateGeometry();
 }
 
 Shape ShaderFogWindow::ShapeOf(Arrangement arrangement) {
     const QBoxLayout::Direction current = top_->direction();
+    const Arrangement was = current == QBoxLayout::LeftToRight ? Arrangement::ChartBesideTable
+                                                                : Arrangement::ChartAboveTable;
     Arrange(arrangement);
-    const auto total = [this](QSize editor) {
-        vertexEdit_->setMinimumSize(editor);
-        fragmentEdit_->setMinimumSize(editor);
+    // Each layout keeps the sizes it measured until told otherwise, the inner ones too.
+    const auto measured = [this] {
+        for (QWidget* inner : {static_cast<QWidget*>(editors_), static_cast<QWidget*>(picture_)})
+            inner->updateGeometry();
+        for (QLayout* layout : findChildren<QLayout*>())
+            layout->invalidate();
         top_->invalidate();
         return top_->totalMinimumSize();
     };
-    const QSize least = total(kLeastEditor);
-    const QSize most = total(kMostEditor);
-    total(kLeastEditor);
-    top_->setDirection(current);
-    return {arrangement, least, most};
-}
-
-Shape ShaderFogWindow::ScrolledShapeOf(Arrangement arrangement) {
-    // Enough to see the picture's better part and a few lines of a shader, scrolled.
-    const Shape whole = ShapeOf(arrangement);
-    const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return {arrangement, kLeastScrolled, whole.least + QSize(bar, bar)};
+    const QSize least = measured();
+    // At its most: the picture at the view's size and the editors as large as they help.
+    for (QWidget* picture : Pictures())
+        picture->setMinimumSize(fullSide_);
+    for (QPlainTextEdit* edit : {vertexEdit_, fragmentEdit_})
+        edit->setMinimumSize(kMostEditor);
+    const QSize most = measured();
+    Arrange(was);
+    return {arrangement, least, most.expandedTo(least)};
 }
 
 void ShaderFogWindow::showEvent(QShowEvent* event) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The "Shader-Nebel" window: the twin picture (or why there is none), the proof that it agrees
+// The "Shader-Nebel" pane: the twin picture (or why there is none), the proof that it agrees
 // with the view's, two choices of how the shader fogs (its distance, and where the factor is
 // worked out), and the shader pair as text to read and edit. It only shows and reports; the
 // shader fog decides what to draw.
@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class QBoxLayout;
 class QCheckBox;
@@ -20,7 +21,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
 class QStackedWidget;
 class QTimer;
 
@@ -45,10 +45,9 @@ public:
     ShaderChoices choices() const;
     bool differenceShown() const;
 
-    // Laid out to fit where it goes beside the main window, as the curve window is.
+    // The twin beside the editors (wide) or above them (narrow, the picture scaled down as
+    // far as it must be and the text wrapped), and the pane's least and most sizes in either.
     Shape ShapeOf(Arrangement arrangement);
-    // The same, scrolled, for where the whole of it does not fit.
-    Shape ScrolledShapeOf(Arrangement arrangement);
     void Arrange(Arrangement arrangement);
 
 signals:
@@ -67,6 +66,8 @@ private:
     friend class ShaderFogWindowTestAccess; // tests work its controls and read its texts
 
     void MarkErrors(QPlainTextEdit& edit, const std::vector<ShaderError>& errors);
+    // The stack of the twin and the difference picture, and each of them.
+    std::vector<QWidget*> Pictures() const;
 
     QStackedWidget* picture_;
     QLabel* differencePicture_;
@@ -85,9 +86,9 @@ private:
     QPushButton* reset_;
     QTimer* debounce_;
     QBoxLayout* top_;
-    QWidget* content_;
-    QScrollArea* scroll_;
     QWidget* editors_;
+    TwinView* twin_ = nullptr; // null where it has a failure to tell
+    QSize fullSide_;           // the view's size
     bool showingGenerated_ = false;
 };
 

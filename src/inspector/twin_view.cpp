@@ -26,7 +26,9 @@ constexpr std::ptrdiff_t kMostCompiles = 2;
 
 TwinView::TwinView(int side) : side_(side), failure_(TwinEngine::Failure()) {
     setObjectName(QStringLiteral("TwinPicture"));
-    setFixedSize(QSize(side, side) / devicePixelRatioF());
+    // At the view's size where there is room; the pane may scale it down where there is not.
+    setMinimumSize(QSize(side, side) / devicePixelRatioF());
+    setMaximumSize(QSize(side, side) / devicePixelRatioF());
 }
 
 TwinView::~TwinView() {
@@ -143,7 +145,18 @@ void TwinView::paintEvent(QPaintEvent*) {
         return;
     QImage shown = picture_;
     shown.setDevicePixelRatio(devicePixelRatioF());
-    QPainter(this).drawImage(QPoint(0, 0), shown);
+    QPainter painter(this);
+    const QSize whole = shown.deviceIndependentSize().toSize();
+    if (size() == whole) {
+        // Pixel for pixel, as the view shows it.
+        painter.drawImage(QPoint(0, 0), shown);
+        return;
+    }
+    // Scaled down whole, square, in the middle of what the pane gives it; the proof compares
+    // the full frames all the same.
+    const int side = std::min(width(), height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect((width() - side) / 2, (height() - side) / 2, side, side), shown);
 }
 
 } // namespace inspector

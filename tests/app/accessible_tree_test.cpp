@@ -307,10 +307,20 @@ void AccessibleTreeTest::curveDescriptionIsPlainTextWhereTheTitleBreaks() {
     QVERIFY(QTest::qWaitForWindowExposed(curve));
     auto* chart = curve->findChild<QChartView*>();
     QVERIFY(chart);
+    // The pane in its narrow form and at its least width, as on a narrow screen.
+    auto* pane = qobject_cast<inspector::FogCurveWindow*>(curve);
+    const int least = pane->ShapeOf(inspector::Arrangement::ChartAboveTable).least.width();
+    pane->Arrange(inspector::Arrangement::ChartAboveTable);
+    // The window takes the narrower size once the pane's new form has reached its layouts.
+    const auto narrowed = [&] {
+        curve->window()->resize(curve->window()->size() - QSize(curve->width() - least, 0));
+        return curve->width() == least;
+    };
+    QTRY_VERIFY(narrowed());
     // Linear fog with start = end: the longest title, which the chart breaks over two lines.
     QTest::mouseClick(form().rbLinear, Qt::LeftButton);
     ReplaceText(form().edFogStart, QStringLiteral("10"));
-    QVERIFY2(
+    QTRY_VERIFY2(
         chart->chart()->title().contains(QStringLiteral("<br>")),
         qPrintable(QStringLiteral("the title is not broken here: ") + chart->chart()->title()));
     // A screen reader reads the text as it stands, markup and all.
@@ -464,7 +474,9 @@ void AccessibleTreeTest::cubeTableIsATableWithHeadings() {
 
 void AccessibleTreeTest::curveWindowHasNoEmptyOrUnnamedText() {
     I::inspector(form()).ToggleCurveWindow();
-    QWidget* curve = I::inspector(form()).curveWindow();
+    // The curve and the probe side by side or tabbed, in the one window that holds them.
+    I::inspector(form()).ToggleProbePane();
+    QWidget* curve = I::inspector(form()).window();
     QVERIFY(QTest::qWaitForWindowExposed(curve));
     QStringList empty;
     for (QAccessibleInterface* node : TreeOf(AccessibleOf(curve))) {
@@ -485,18 +497,19 @@ void AccessibleTreeTest::curveWindowHasNoEmptyOrUnnamedText() {
 }
 
 void AccessibleTreeTest::probeReadoutIsReadAndFollowsTheProbe() {
-    I::inspector(form()).ToggleCurveWindow();
-    auto* curve = qobject_cast<inspector::FogCurveWindow*>(I::inspector(form()).curveWindow());
-    QVERIFY(QTest::qWaitForWindowExposed(curve));
+    I::inspector(form()).ToggleProbePane();
+    inspector::ProbePane* curve = I::inspector(form()).probePane();
+    QVERIFY(curve);
+    QVERIFY(QTest::qWaitForWindowExposed(curve->window()));
     QWidget* readout = curve->findChild<QWidget*>(QStringLiteral("probeView"));
     QVERIFY(readout);
     QAccessibleInterface* node = AccessibleOf(readout);
     QVERIFY(node->state().focusable);
     const auto spoken = [&] {
-        return inspector::TestAccess(curve).probeText().replace(QLatin1Char('\t'),
+        return curve->probeText().replace(QLatin1Char('\t'),
                                                               QLatin1Char(' '));
     };
-    QVERIFY(!inspector::TestAccess(curve).probeText().isEmpty());
+    QVERIFY(!curve->probeText().isEmpty());
     QCOMPARE(node->text(QAccessible::Name), spoken());
     QVERIFY(node->text(QAccessible::Name).startsWith(QStringLiteral("Zeiger: ")));
     // A new reading reaches the reader too.
@@ -506,7 +519,7 @@ void AccessibleTreeTest::probeReadoutIsReadAndFollowsTheProbe() {
     sample.read = {10, 20, 30};
     sample.predicted = {10, 20, 31};
     curve->ShowProbe(sample);
-    QTRY_VERIFY(inspector::TestAccess(curve).probeText().contains(QStringLiteral("z = 4,5")));
+    QTRY_VERIFY(curve->probeText().contains(QStringLiteral("z = 4,5")));
     QCOMPARE(node->text(QAccessible::Name), spoken());
 }
 

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -371,12 +372,18 @@ Step WholeRange(bool on) {
                     box->click();
             }};
 }
+// The pane given `size`: it takes what the inspector window around it gives it, so that
+// window is resized by as much.
+void SizeContent(FogCurveWindow& pane, QSize size) {
+    QWidget* top = pane.window();
+    top->resize(top->size() + size - pane.size());
+    QVERIFY(QTest::qWaitFor([&] { return pane.size() == size; }));
+}
 // Shown again, the window is placed anew and may take another size; the test gives it back
 // the one it had, so that the chart is compared at the same size.
 void ShowAgainAtItsSize(Scene& s, QSize size) {
     QVERIFY(s.view.ShowCurveWindow());
-    s.Window().resize(size);
-    QVERIFY(QTest::qWaitFor([&] { return s.Window().size() == size; }));
+    SizeContent(s.Window(), size);
 }
 Step HideAndShow() {
     return {"hidden and shown", [](Scene& s) {
@@ -404,17 +411,13 @@ Step Layout(Arrangement arrangement, bool largest) {
                 const inspector::Shape shape = window.ShapeOf(arrangement);
                 window.Arrange(arrangement);
                 window.layout()->activate();
-                window.resize(largest ? shape.most : shape.least);
-                QVERIFY(QTest::qWaitFor(
-                    [&] { return window.size() == (largest ? shape.most : shape.least); }));
+                SizeContent(window, largest ? shape.most : shape.least);
             }};
 }
 Step Resize(int wider, int higher) {
     return {"resize", [=](Scene& s) {
                 FogCurveWindow& window = s.Window();
-                const QSize size = window.size() + QSize(wider, higher);
-                window.resize(size);
-                QVERIFY(QTest::qWaitFor([&] { return window.size() == size; }));
+                SizeContent(window, window.size() + QSize(wider, higher));
             }};
 }
 
@@ -511,16 +514,19 @@ void CurvePictureTest::drawsTheFogItIsShown() {
         QTRY_VERIFY2((why = Wrong(Grab(window), scene.fog)).isEmpty(), qPrintable(where + why));
     }
 
-    // The same picture as a window opened for this fog, laid out and sized alike, shows.
-    FogCurveWindow fresh;
-    fresh.AddFrameControls(scene.Inspector().freezeAction(), scene.Inspector().stepAction());
+    // The same picture as a pane opened for this fog, laid out and sized alike, shows.
+    QWidget holder;
+    auto* holding = new QVBoxLayout(&holder);
+    holding->setContentsMargins(0, 0, 0, 0);
+    FogCurveWindow& fresh = *new FogCurveWindow;
+    holding->addWidget(&fresh);
     fresh.Arrange(inspector::TestAccess(window).arrangement());
     inspector::TestAccess(fresh).wholeRangeBox()->setChecked(
         inspector::TestAccess(window).wholeRangeBox()->isChecked());
     fresh.ShowFog(scene.fog);
-    fresh.resize(window.size());
-    fresh.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    holder.resize(window.size());
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
     QTRY_COMPARE(ViewOf(fresh)->size(), ViewOf(window)->size());
     int apart = 0;
     QTRY_VERIFY2((apart = PixelsApart(Grab(fresh).image, Grab(window).image)) <= 20,

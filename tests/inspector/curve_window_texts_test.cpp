@@ -98,11 +98,6 @@ void CurveWindowTextsTest::keepsItsSizeAndCutsNoText_data() {
 void CurveWindowTextsTest::keepsItsSizeAndCutsNoText() {
     QFETCH(int, arrangement);
     FogCurveWindow window;
-    QAction freeze(QStringLiteral("Standbild"));
-    freeze.setShortcut(Qt::Key_Pause);
-    QAction step(QStringLiteral("Einzelschritt"));
-    step.setShortcut(Qt::Key_F6);
-    window.AddFrameControls(&freeze, &step);
     // Measured once shown, in the fonts and the style it is shown with, and laid out as small
     // as it goes.
     window.show();

@@ -7,7 +7,6 @@
 #include "display_input.h"
 #include "display_server.h"
 #include "file_dialog_answerer.h"
-#include "inspector/beside_main_window.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/label_layout.h"
 #include "inspector/placement.h"
@@ -78,7 +77,7 @@ private slots:
     void shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy_data();
     void shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy();
     void curveWindowOpensBesideTheWindowAndGoesAgain();
-    void curveWindowFollowsTheMainWindowUntilTheUserMovesIt();
+    void placedOnceThenLeftWhereItIs();
     void curvesAreRedrawnForEachApplyFogAndNothingElse();
     void curvesShowTheAppliedFog_data();
     void curvesShowTheAppliedFog();
@@ -102,8 +101,7 @@ void InspectorTest::initTestCase() {
 
 void InspectorTest::cleanup() {
     ClosePopups();
-    if (Inspector().curveWindow() != nullptr)
-        Inspector().curveWindow()->hide();
+    Inspector().window()->hide();
     view_->form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view_->form.get()));
 }
@@ -116,7 +114,7 @@ void InspectorTest::ClosePopups() {
 }
 
 inspector::FogCurveWindow* InspectorTest::OpenCurveWindow() {
-    if (Inspector().curveWindow() == nullptr || !Inspector().curveWindow()->isVisible())
+    if (!Inspector().window()->InFront(inspector::Inspector::kCurvePane))
         Inspector().curveAction()->trigger();
     inspector::FogCurveWindow* window = Inspector().curveWindow();
     if (window != nullptr && !QTest::qWaitForWindowExposed(window))
@@ -168,7 +166,7 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
         for (const QAction* action : Inspector().menu()->actions())
             if (!action->isSeparator())
                 entries << action->text() + " " + action->shortcut().toString();
-        QCOMPARE(entries, QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
+        QCOMPARE(entries, QStringList({"Nebelkurve F2", "Zeiger F7", "Befehle kopieren Ctrl+Shift+C",
                                        "Programm kopieren Ctrl+Shift+P", "Bild speichern … Ctrl+S",
                                        "Kurve speichern … Ctrl+Shift+S", "Shader-Nebel F3",
                                        "Shader kopieren Ctrl+Shift+G", "Standbild Pause",
@@ -244,9 +242,11 @@ void InspectorTest::shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy() {
 
 void InspectorTest::curveWindowOpensBesideTheWindowAndGoesAgain() {
     TMainForm& form = *view_->form;
-    inspector::FogCurveWindow* window = OpenCurveWindow();
-    QVERIFY(window);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Nebelkurve"));
+    inspector::FogCurveWindow* curve = OpenCurveWindow();
+    QVERIFY(curve);
+    inspector::InspectorWindow* window = Inspector().window();
+    QCOMPARE(curve->window(), window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Nebel-Inspektor"));
     QVERIFY(window->isWindow());
     // A window of the program like the main window, not one kept above it.
     QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
@@ -254,20 +254,16 @@ void InspectorTest::curveWindowOpensBesideTheWindowAndGoesAgain() {
     QCOMPARE(window->parentWidget(), nullptr);
     QCOMPARE(window->windowHandle()->transientParent(), nullptr);
     QVERIFY(!window->isModal());
-    // Beside the main window, never over it, in the layout that fits there (the choice is the
-    // placement test's), on the screen.
+    // Beside the main window, never over it, on the screen, and as large as it was placed:
+    // nothing in it asked for more (the choice itself is the placement test's).
     const QRect available = form.screen()->availableGeometry();
-    const std::array<inspector::Shape, 2> shapes = {
-        window->ShapeOf(inspector::Arrangement::ChartBesideTable),
-        window->ShapeOf(inspector::Arrangement::ChartAboveTable)};
-    const inspector::Placement placed =
-        inspector::PlaceBeside({form.frameGeometry(), available, QMargins()}, shapes);
-    QVERIFY(placed.side != inspector::Side::OverView);
-    QCOMPARE(window->frameGeometry(), placed.frame);
-    QCOMPARE(inspector::TestAccess(window).arrangement(), placed.arrangement);
+    const std::optional<inspector::InspectorPlacement> placed =
+        inspector::TestAccess(window).lastPlacement();
+    QVERIFY(placed);
+    QVERIFY(placed->side != inspector::Side::OverView);
+    QTRY_COMPARE(window->frameGeometry(), placed->frame);
     QVERIFY(available.contains(window->frameGeometry()));
     QVERIFY(!window->frameGeometry().intersects(form.frameGeometry()));
-    // Laid out in the size it was given: nothing in it asks for more.
     QVERIFY(window->minimumSizeHint().width() <= window->width());
     QVERIFY(window->minimumSizeHint().height() <= window->height());
 
@@ -277,14 +273,15 @@ void InspectorTest::curveWindowOpensBesideTheWindowAndGoesAgain() {
     PressKeyOnDisplay(0xff1b);
     QTRY_VERIFY(!window->isVisible());
     QVERIFY(!Inspector().curveAction()->isChecked());
-    QCOMPARE(OpenCurveWindow(), window);
+    QCOMPARE(OpenCurveWindow(), curve);
 
     // Closing it as a window manager would hides it; the entry opens it again.
     window->close();
     QTRY_VERIFY(!window->isVisible());
     QVERIFY(!Inspector().curveAction()->isChecked());
-    QCOMPARE(OpenCurveWindow(), window);
+    QCOMPARE(OpenCurveWindow(), curve);
     QVERIFY(window->isVisible());
+    QVERIFY(Inspector().curveAction()->isChecked());
     Inspector().curveAction()->trigger();
     QVERIFY(!window->isVisible());
     // The main window kept its place and its controls.
@@ -292,29 +289,27 @@ void InspectorTest::curveWindowOpensBesideTheWindowAndGoesAgain() {
     QCOMPARE(form.Screen->geometry(), QRect(8, 8, 440, 440));
 }
 
-void InspectorTest::curveWindowFollowsTheMainWindowUntilTheUserMovesIt() {
+void InspectorTest::placedOnceThenLeftWhereItIs() {
     TMainForm& form = *view_->form;
-    inspector::FogCurveWindow* window = OpenCurveWindow();
-    QVERIFY(window);
-    QVERIFY(!Inspector().curveWindowUserPlaced());
+    QVERIFY(OpenCurveWindow());
+    inspector::InspectorWindow* window = Inspector().window();
     const QPoint laidOut = form.pos();
-    const QPoint besideMain = window->pos() - laidOut;
-    // Moved by the program, as a window manager moves it for the user; it keeps its place.
+    const QPoint placed = window->pos();
+    // The main window moved: the inspector window stays; the window manager and the user own
+    // its place once it is shown.
     form.move(laidOut + QPoint(-40, -30));
-    QTRY_COMPARE(window->pos() - form.pos(), besideMain);
-    QVERIFY(!window->frameGeometry().intersects(form.frameGeometry()));
-
-    // Moved by someone else: from then on it stays there, also after F2 twice.
+    QTRY_COMPARE(form.pos(), laidOut + QPoint(-40, -30));
+    QCOMPARE(window->pos(), placed);
+    // Moved by someone else, it stays there, also after F2 twice.
     const QPoint chosen = window->pos() + QPoint(50, 20);
     MoveOnDisplay(window->winId(), chosen);
     QTRY_COMPARE(window->pos(), chosen);
-    QVERIFY(Inspector().curveWindowUserPlaced());
     form.move(laidOut);
     QTRY_COMPARE(form.pos(), laidOut);
     Inspector().curveAction()->trigger();
     QVERIFY(!window->isVisible());
-    QCOMPARE(OpenCurveWindow(), window);
-    QCOMPARE(window->pos(), chosen);
+    QVERIFY(OpenCurveWindow());
+    QTRY_COMPARE(window->pos(), chosen);
     QCOMPARE(form.pos(), laidOut);
 }
 

@@ -48,7 +48,7 @@ private slots:
 private:
     inspector::InspectorTestAccess Inspector() { return I::inspector(*view_->form); }
     QWidget* Findings() {
-        return Inspector().curveWindow()->findChild<QWidget*>(QStringLiteral("probeView"));
+        return Inspector().probePane()->findChild<QWidget*>(QStringLiteral("probeView"));
     }
     std::unique_ptr<TestView> view_;
 };
@@ -58,6 +58,8 @@ void ProbeKeysTest::initTestCase() {
     QVERIFY2(view_->Open(), "no OpenGL context on this display");
     Inspector().curveAction()->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    Inspector().probeAction()->trigger();
+    QVERIFY(Inspector().probePane());
     I::angle(*view_->form) = kHeldAngle;
     Inspector().freezeAction()->setChecked(true);
 }
@@ -67,13 +69,13 @@ void ProbeKeysTest::cleanupTestCase() {
 }
 
 void ProbeKeysTest::init() {
-    // The pointer away from the view, on the curve window, whose findings have the focus.
-    inspector::FogCurveWindow* window = Inspector().curveWindow();
+    // The pointer away from the view, on the inspector window, whose findings have the focus.
+    inspector::ProbePane* window = Inspector().probePane();
     // A place of its own each time, so that the pointer does move there.
     static int moves = 0;
     ++moves;
     QTest::mouseMove(window, QPoint(5 + moves % 2 * 10, 5));
-    QTRY_COMPARE(inspector::TestAccess(window).probeText(),
+    QTRY_COMPARE(Inspector().probePane()->probeText(),
                  QStringLiteral("Zeiger: nicht über der Ansicht"));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -125,10 +127,10 @@ void ProbeKeysTest::keysMoveTheProbeOverThePicture() {
         QCOMPARE(sample.hit->face, hit->face);
     }
     // The findings say so, to the eye and to a screen reader.
-    QTRY_VERIFY(inspector::TestAccess(window).probeText().startsWith(
+    QTRY_VERIFY(Inspector().probePane()->probeText().startsWith(
         hit ? QStringLiteral("Zeiger: z = ") : QStringLiteral("Zeiger: Hintergrund")));
     QTRY_COMPARE(QAccessible::queryAccessibleInterface(Findings())->text(QAccessible::Name),
-                 inspector::TestAccess(window).probeText().replace(QLatin1Char('\t'),
+                 Inspector().probePane()->probeText().replace(QLatin1Char('\t'),
                                                                    QLatin1Char(' ')));
 }
 
@@ -141,7 +143,7 @@ void ProbeKeysTest::theFocusShowsOnTheFindings() {
 }
 
 void ProbeKeysTest::tabReachesTheFindingsAfterTheButtonsAboveThem() {
-    const QList<QToolButton*> buttons = Inspector().curveWindow()->findChildren<QToolButton*>();
+    const QList<QToolButton*> buttons = Inspector().probePane()->findChildren<QToolButton*>();
     QToolButton* step = nullptr;
     for (QToolButton* button : buttons)
         if (button->defaultAction() == Inspector().stepAction())

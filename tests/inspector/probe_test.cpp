@@ -86,6 +86,9 @@ void ProbeTest::initTestCase() {
     Inspector().curveAction()->trigger();
     QVERIFY(Inspector().curveWindow() != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(Inspector().curveWindow()));
+    // The findings in their own pane beside the curve.
+    Inspector().probeAction()->trigger();
+    QVERIFY(Inspector().probePane() != nullptr);
     I::angle(*view_->form) = kHeldAngle;
     Inspector().freezeAction()->setChecked(true);
 }
@@ -158,7 +161,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     if (!target->hit) {
         QVERIFY(!sample.eyeDistance);
         QVERIFY(!sample.hit);
-        QTRY_VERIFY(inspector::TestAccess(window).probeText().startsWith(
+        QTRY_VERIFY(Inspector().probePane()->probeText().startsWith(
             QStringLiteral("Zeiger: Hintergrund")));
         const probe::Rgb fogBytes = probe::ToBytes(fog.fogColor);
         QCOMPARE(sample.read, (view::Bytes{fogBytes.red, fogBytes.green, fogBytes.blue}));
@@ -179,16 +182,16 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
                                                  .arg(inspector::BytesText(sample.read),
                                                       inspector::BytesText(sample.predicted))));
     }
-    QTRY_VERIFY2(inspector::TestAccess(window).probeText().contains(
+    QTRY_VERIFY2(Inspector().probePane()->probeText().contains(
                      QStringLiteral("z = %1, f = %2")
                          .arg(inspector::DistanceText(*sample.eyeDistance),
                               inspector::FactorText(sample.f))),
-                 qPrintable(inspector::TestAccess(window).probeText()));
+                 qPrintable(Inspector().probePane()->probeText()));
     // The blend of each channel stands beside the frame's value there.
     const QStringList rows = inspector::BlendRows(sample);
     for (const QString& row : rows.mid(1))
-        QTRY_VERIFY2(inspector::TestAccess(window).probeText().contains(row),
-                     qPrintable(inspector::TestAccess(window).probeText()));
+        QTRY_VERIFY2(Inspector().probePane()->probeText().contains(row),
+                     qPrintable(Inspector().probePane()->probeText()));
     for (std::size_t c = 0; c < 3; ++c)
         QVERIFY(rows[static_cast<qsizetype>(c + 1)].endsWith(
             QStringLiteral("\t%1").arg(sample.read[c])));
@@ -241,7 +244,7 @@ void ProbeTest::pointerLeavingTheViewStopsTheReadBack() {
     QTRY_VERIFY(I::framesWatched(form));
     QTest::mouseMove(form.DensityBox, QPoint(100, 10));
     QTRY_VERIFY(!I::framesWatched(form));
-    QTRY_COMPARE(inspector::TestAccess(Inspector().curveWindow()).probeText(),
+    QTRY_COMPARE(Inspector().probePane()->probeText(),
                  QStringLiteral("Zeiger: nicht über der Ansicht"));
     QVERIFY(!inspector::TestAccess(Inspector().curveWindow()).probe().has_value());
     const int reads = Inspector().probeReads();

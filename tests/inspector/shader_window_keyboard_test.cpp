@@ -59,8 +59,8 @@ void ShaderWindowKeyboardTest::init() {
     QVERIFY(view_->Open());
     QTest::keyClick(view_->form.get(), Qt::Key_F3);
     QVERIFY(window().isVisible());
-    window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    window().window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window().window()));
 }
 
 void ShaderWindowKeyboardTest::cleanup() {
@@ -86,7 +86,7 @@ QList<QWidget*> ShaderWindowKeyboardTest::TabRound() {
 void ShaderWindowKeyboardTest::opensWithTheFocusOnANamedControl() {
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused);
-    QCOMPARE(focused->window(), &window());
+    QVERIFY2(window().isAncestorOf(focused), focused->metaObject()->className());
     QVERIFY2(!NameOf(focused).trimmed().isEmpty(), focused->metaObject()->className());
     QCOMPARE(focused, static_cast<QWidget*>(Controls().differenceToggle()));
 }
@@ -96,7 +96,7 @@ void ShaderWindowKeyboardTest::tabGoesRoundEveryControlAndNeverEditsAShader() {
     const QList<QWidget*> round = TabRound();
     QStringList reached;
     for (QWidget* widget : round) {
-        QCOMPARE(widget->window(), &window());
+        QVERIFY2(window().isAncestorOf(widget), qPrintable(widget->objectName()));
         reached << widget->objectName() + QLatin1Char(' ') + NameOf(widget);
         QVERIFY2(!NameOf(widget).trimmed().isEmpty(), qPrintable(reached.join(QStringLiteral(", "))));
     }

@@ -70,35 +70,55 @@ void ShaderWindowTest::f3OpensItBesideTheMainWindow() {
     QVERIFY(window->isVisible());
     QVERIFY(I::inspector(*view_->form).shaderAction()->isChecked());
     QCOMPARE(window->windowTitle(), QStringLiteral("Shader-Nebel"));
-    // The test screen (1280 x 1024) has no room for all of it beside the main window: it
-    // scrolls there rather than cover the main window.
-    QVERIFY2(!window->frameGeometry().intersects(view_->form->frameGeometry()),
+    // In the inspector window, which on the test screen (1280 x 1024) goes beside the main
+    // window, the pane narrow, rather than cover it.
+    const QRect frame = window->window()->frameGeometry();
+    QVERIFY2(!frame.intersects(view_->form->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
-                            .arg(window->frameGeometry().x())
-                            .arg(window->frameGeometry().y())
-                            .arg(window->frameGeometry().width())
-                            .arg(window->frameGeometry().height())));
-    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
+    QVERIFY(window->screen()->availableGeometry().contains(frame));
     QTest::keyClick(view_->form.get(), Qt::Key_F3);
     QVERIFY(!window->isVisible());
     QVERIFY(!I::inspector(*view_->form).shaderAction()->isChecked());
 }
 
 void ShaderWindowTest::theCurveWindowAndItKeepOffEachOther() {
-    // Opened second, the curve window takes what the shader window left free, and then the
-    // shader window, opened again, what the curve window left.
+    // The curve opened second goes into the same window, in front; both stay off the main
+    // window and, where both are in sight, off each other.
+    const inspector::InspectorTestAccess inspector = I::inspector(*view_->form);
     QTest::keyClick(view_->form.get(), Qt::Key_F2);
-    QWidget* curve = I::inspector(*view_->form).curveWindow();
+    QWidget* curve = inspector.curveWindow();
     QVERIFY(curve != nullptr && curve->isVisible());
     QWidget* shader = shaderFog().window();
+    QCOMPARE(curve->window(), shader->window());
+    QCOMPARE(curve->window(), static_cast<QWidget*>(inspector.window()));
     const QRect main = view_->form->frameGeometry();
-    QVERIFY(!curve->frameGeometry().intersects(main));
-    QVERIFY(!curve->frameGeometry().intersects(shader->frameGeometry()));
+    const auto global = [](const QWidget* pane) {
+        return QRect(pane->mapToGlobal(QPoint(0, 0)), pane->size());
+    };
+    const auto apart = [&] {
+        return !inspector.window()->frameGeometry().intersects(main) &&
+               (!curve->isVisible() || !shader->isVisible() ||
+                !global(curve).intersects(global(shader)));
+    };
+    QVERIFY(inspector.window()->InFront(inspector::Inspector::kCurvePane));
+    QVERIFY(apart());
+    // F3 brings Shader-Nebel to the front; again, in front beside the curve, it goes; and
+    // once more it comes back.
     QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QTRY_VERIFY(inspector.window()->InFront(inspector::Inspector::kShaderPane));
+    QVERIFY(apart());
     QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QTRY_VERIFY(!inspector.window()->PaneShown(inspector::Inspector::kShaderPane));
+    QVERIFY(inspector.window()->PaneShown(inspector::Inspector::kCurvePane));
+    QVERIFY(!inspector.shaderAction()->isChecked());
+    QTest::keyClick(view_->form.get(), Qt::Key_F3);
+    QTRY_VERIFY(inspector.window()->InFront(inspector::Inspector::kShaderPane));
     QVERIFY(shader->isVisible());
-    QVERIFY(!shader->frameGeometry().intersects(main));
-    QVERIFY(!shader->frameGeometry().intersects(curve->frameGeometry()));
+    QVERIFY(apart());
 }
 
 void ShaderWindowTest::anEditWithAnErrorIsMarkedWhileThePictureDraws() {

@@ -13,7 +13,6 @@ public:
 
     QString inputNoteText() const { return window_.inputNoteText(); }
     QString vanishingText() const { return window_.vanishingText(); }
-    QString probeText() const { return window_.probeText(); }
     QString cubeTableText() const { return window_.cubeTableText(); }
     // The z axis to the far plane rather than only where the fog changes.
     QCheckBox* wholeRangeBox() const { return window_.wholeRange_; }

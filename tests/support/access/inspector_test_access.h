@@ -3,13 +3,14 @@
 
 #include "fog_curve_window_test_access.h"
 #include "shader_fog_test_access.h"
-#include "inspector/beside_main_window.h"
 #include "inspector/inspector.h"
+#include "inspector_window_test_access.h"
+#include "inspector/probe_pane.h"
 
 namespace inspector {
 
 // The fog inspector's private state, for tests and the benchmark: its actions, its windows
-// once made, the fog it was told of last, how much the probe has read and the shader twin.
+// and panes once made, the fog it was told of last, how much the probe has read and the shader twin.
 class InspectorTestAccess {
 public:
     explicit InspectorTestAccess(Inspector& inspector) : inspector_(inspector) {}
@@ -26,16 +27,19 @@ public:
     // Null until the menu or the curve window is first needed.
     QMenu* menu() const { return inspector_.menu_; }
     FogCurveWindow* curveWindow() const { return inspector_.curveWindow_; }
-    // Whether the user has moved the curve window away from beside the main window.
-    bool curveWindowUserPlaced() const {
-        return inspector_.beside_ != nullptr && inspector_.beside_->userPlaced_;
-    }
+    QAction* probeAction() const { return inspector_.probeAction_; }
+    // The one window of panes, made with the inspector, shown on the first pane's key.
+    InspectorWindow* window() const { return inspector_.inspectorWindow_; }
+    // Null until the Zeiger pane is first shown.
+    ProbePane* probePane() const { return inspector_.probePane_; }
     const view::FogState& applied() const { return inspector_.applied_; }
     // How many pixels of how many frames the probe has read so far.
     int probeReads() const { return inspector_.probe_.reads(); }
     // The pixel the probe reads, counted from the bottom-left as OpenGL counts.
     QPoint probeAimed() const { return inspector_.probe_.Aimed(); }
     void ToggleCurveWindow() const { inspector_.ToggleCurveWindow(); }
+    void ToggleShaderWindow() const { inspector_.ToggleShaderWindow(); }
+    void ToggleProbePane() const { inspector_.ToggleProbePane(); }
     // Null until the Shader-Nebel window is first needed.
     ShaderFog* shaderFog() const { return inspector_.shaderFog_; }
 
