@@ -5,6 +5,7 @@
 // there and the face the geometry puts there. Its box shows that it has the focus.
 
 #include "inspector/fog_curve_window.h"
+#include "inspector/probe_picture.h"
 #include "run_loop.h"
 #include "test_main.h"
 #include "view/face_pick.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <tuple>
 
 using I = TMainFormTestAccess;
 
@@ -42,6 +44,7 @@ private slots:
     void init();
     void keysMoveTheProbeOverThePicture_data();
     void keysMoveTheProbeOverThePicture();
+    void theCrossOnThePaneFollowsTheKeys();
     void theFocusShowsOnTheFindings();
     void tabReachesTheFindingsAfterTheButtonsAboveThem();
 
@@ -132,6 +135,43 @@ void ProbeKeysTest::keysMoveTheProbeOverThePicture() {
     QTRY_COMPARE(QAccessible::queryAccessibleInterface(Findings())->text(QAccessible::Name),
                  Inspector().probePane()->probeText().replace(QLatin1Char('\t'),
                                                                    QLatin1Char(' ')));
+}
+
+void ProbeKeysTest::theCrossOnThePaneFollowsTheKeys() {
+    // The cross on the Zeiger pane's picture of the frame, never on the view: the view's
+    // frame has the scene's colours where the cross is drawn on the picture.
+    TMainForm& form = *view_->form;
+    inspector::ProbePicture* picture = Inspector().probePane()->picture();
+    const int side = view_->Side();
+    const QPoint middle = form.Screen->rect().center();
+    const auto crossAt = [&](QPoint at) {
+        const QImage& shown = picture->shown();
+        if (shown.isNull())
+            return false;
+        const QPoint c = inspector::ProbePicture::Scaled(at, side, shown.width());
+        const int arm = inspector::ProbePicture::kArm;
+        // Its four arms in the cross's colour, its middle and just past its arms the frame's.
+        for (const QPoint d : {QPoint(arm, 0), QPoint(-arm, 0), QPoint(0, arm), QPoint(0, -arm),
+                               QPoint(1, 0), QPoint(0, -1)})
+            if (shown.pixel(c + d) != inspector::ProbePicture::kCross)
+                return false;
+        for (const QPoint d : {QPoint(0, 0), QPoint(arm + 1, 0), QPoint(0, arm + 1)})
+            if (shown.pixel(c + d) == inspector::ProbePicture::kCross)
+                return false;
+        return true;
+    };
+    for (const auto& [key, shift, to] :
+         {std::tuple{Qt::Key_Right, true, QPoint(10, 0)}, std::tuple{Qt::Key_Up, true, QPoint(10, -10)},
+          std::tuple{Qt::Key_Left, false, QPoint(9, -10)}}) {
+        QTest::keyClick(Findings(), key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        view_->DrawFrame();
+        const QPoint at = middle + to;
+        QTRY_VERIFY2(crossAt(at), qPrintable(QStringLiteral("no cross at %1,%2").arg(at.x()).arg(at.y())));
+        // The view's own frame shows no cross.
+        const probe::Rgb inFrame = probe::PixelAt(view_->lastFrame, at.x() + 2, at.y());
+        QVERIFY(QColor(inFrame.red, inFrame.green, inFrame.blue).rgb() !=
+                inspector::ProbePicture::kCross);
+    }
 }
 
 void ProbeKeysTest::theFocusShowsOnTheFindings() {
