@@ -50,13 +50,25 @@ void ProbePicture::Show(const QImage& frame, std::optional<QPoint> at) {
                  .convertToFormat(QImage::Format_RGB32);
     if (at) {
         const QPoint c = Scaled(*at, frame.width(), side);
-        // Whole pixels, not smoothed: the cross's own colour and nothing between.
+        // Whole pixels, not smoothed: the cross's own colours and nothing between. The edges
+        // first, either side of each arm, then the arms; the middle stays the probe's pixel.
+        const auto set = [this](QPoint p, QRgb colour) {
+            if (shown_.rect().contains(p))
+                shown_.setPixel(p, colour);
+        };
         for (int d = -kArm; d <= kArm; ++d) {
             if (d == 0)
                 continue;
-            for (const QPoint p : {QPoint(c.x() + d, c.y()), QPoint(c.x(), c.y() + d)})
-                if (shown_.rect().contains(p))
-                    shown_.setPixel(p, kCross);
+            for (const int side : {-1, 1}) {
+                set(QPoint(c.x() + d, c.y() + side), kCrossEdge);
+                set(QPoint(c.x() + side, c.y() + d), kCrossEdge);
+            }
+        }
+        for (int d = -kArm; d <= kArm; ++d) {
+            if (d == 0)
+                continue;
+            set(QPoint(c.x() + d, c.y()), kCross);
+            set(QPoint(c.x(), c.y() + d), kCross);
         }
     }
     update();

@@ -16,8 +16,10 @@ class ProbePicture : public QWidget {
     Q_OBJECT
 
 public:
-    // The cross, in a colour no lit or fogged face of the scene takes.
-    static constexpr QRgb kCross = 0xffff00ff;
+    // The cross: white arms edged in black, which stand out on the cubes' colours and on
+    // any fog colour.
+    static constexpr QRgb kCross = 0xffffffff;
+    static constexpr QRgb kCrossEdge = 0xff000000;
     // How far each arm reaches from the middle, in the picture's device pixels.
     static constexpr int kArm = 6;
 
