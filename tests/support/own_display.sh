@@ -26,6 +26,7 @@ if [ "${BRUMALIS_TEST_DISPLAY:-private}" = current ]; then
 else
   source "$(dirname "$0")/../../scripts/private-display.sh"
   trap stop_private_display EXIT
-  start_private_display -screen 0 1280x1024x24
+  # A test may ask for another screen (OWN_DISPLAY_SCREEN, for example 1920x1080).
+  start_private_display -screen 0 "${OWN_DISPLAY_SCREEN:-1280x1024}x24"
 fi
 run_test "$@"
