@@ -9,30 +9,6 @@ namespace inspector {
 
 namespace {
 
-// The largest part of `area` that keeps `gap` away from `other`.
-QRect Avoiding(const QRect& area, const QRect& other, int gap) {
-    const QRect kept = other.adjusted(-gap, -gap, gap, gap);
-    if (!area.intersects(kept))
-        return area;
-    const std::array<QRect, 4> parts = {{
-        QRect(area.topLeft(), QPoint(kept.left() - 1, area.bottom())),
-        QRect(QPoint(kept.right() + 1, area.top()), area.bottomRight()),
-        QRect(area.topLeft(), QPoint(area.right(), kept.top() - 1)),
-        QRect(QPoint(area.left(), kept.bottom() + 1), area.bottomRight()),
-    }};
-    QRect best(area.topLeft(), QSize(0, 0));
-    long long bestRoom = 0;
-    for (const QRect& part : parts) {
-        const long long room = static_cast<long long>(std::max(0, part.width())) *
-                               std::max(0, part.height());
-        if (room > bestRoom) {
-            best = part;
-            bestRoom = room;
-        }
-    }
-    return best;
-}
-
 QSize Framed(const QSize& client, const QMargins& frame) {
     return client.grownBy(frame);
 }
@@ -84,13 +60,10 @@ std::array<Area, 4> FreeAreas(const QRect& main, const QRect& available, int gap
     }};
 }
 
-Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes, int gap,
-                      std::span<const QRect> taken) {
+Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes, int gap) {
     std::optional<Placement> best;
     long long bestRoom = -1;
-    for (Area area : FreeAreas(around.main, around.available, gap)) {
-        for (const QRect& other : taken)
-            area.rect = Avoiding(area.rect, other, gap);
+    for (const Area& area : FreeAreas(around.main, around.available, gap)) {
         const long long room = static_cast<long long>(std::max(0, area.rect.width())) *
                                std::max(0, area.rect.height());
         if (room <= bestRoom)

@@ -54,9 +54,7 @@ std::array<Area, 4> FreeAreas(const QRect& main, const QRect& available, int gap
 // away from the main window, on the screen and grown towards the shape's `most` as far as the
 // area allows. Where no area holds any, the narrowest (of those, the lowest) at the screen's
 // left edge: over the view's side of the main window, not its panel. `shapes` must not be
-// empty. The frames in `taken` are kept clear as the main window is: each free area shrinks
-// to its largest part beside them.
-Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes, int gap = 8,
-                      std::span<const QRect> taken = {});
+// empty.
+Placement PlaceBeside(const Surroundings& around, std::span<const Shape> shapes, int gap = 8);
 
 } // namespace inspector

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shader fog's plain logic: floats written as GLSL reads them back, compiler logs turned
-// into the lines they name, two frames compared, and tool windows kept off each other.
+// into the lines they name, and two frames compared.
 
 #include "inspector/fog_shader.h"
 #include "inspector/frame_difference.h"
-#include "inspector/placement.h"
 #include "inspector/shader_log.h"
 
 #include <gtest/gtest.h>
@@ -68,22 +67,6 @@ TEST(FrameDifferenceTest, CountsStepsAndShadesOneStepApart) {
 TEST(FrameDifferenceTest, FramesOfDifferentSizesAreNotCompared) {
     const std::array<std::uint8_t, 8> a{};
     EXPECT_EQ(inspector::CompareFrames({a, 2, 1}, {a, 1, 2}).largest, -1);
-}
-
-TEST(PlacementTest, ASecondToolWindowKeepsOffTheFirst) {
-    // 1920 x 1080 with the main window at the left: the right strip holds both, one above
-    // the other.
-    const inspector::Surroundings around{QRect(0, 0, 680, 480), QRect(0, 0, 1920, 1080),
-                                         QMargins(1, 20, 1, 1)};
-    const std::array<inspector::Shape, 1> shapes = {
-        inspector::Shape{inspector::Arrangement::ChartBesideTable, QSize(900, 400),
-                         QSize(900, 400)}};
-    const inspector::Placement first = inspector::PlaceBeside(around, shapes);
-    const std::array<QRect, 1> taken = {first.frame};
-    const inspector::Placement second = inspector::PlaceBeside(around, shapes, 8, taken);
-    EXPECT_FALSE(second.frame.intersects(first.frame));
-    EXPECT_FALSE(second.frame.intersects(around.main));
-    EXPECT_TRUE(around.available.contains(second.frame));
 }
 
 } // namespace
