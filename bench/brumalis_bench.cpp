@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // brumalis-bench: how close the program comes to a bare drawing loop and to a program with
-// no toolkit at all.
+// no Qt at all.
 //
 // On the current display it alternates, in the same rounds, between
 //   (a) the real main window running its real event loop with idle turns,
@@ -11,7 +11,7 @@
 // and prints app_fps, bare_fps, loop_ratio (a / b), first_frame_ms (process start to the
 // first swapped frame), peak_rss_mib, and on X11 glx_fps, glx_ratio (a / c),
 // glx_first_frame_ms (the GLX program's process start to its first swapped frame) and
-// floor_first_frame_ms (the same for brumalis-bench-floor, which opens the toolkit's smallest
+// floor_first_frame_ms (the same for brumalis-bench-floor, which opens Qt's smallest
 // window before doing what the GLX program does: the least the program's start-up can be).
 // With --curve every round of (a) is followed or preceded by one with the fog curve window
 // open and the pointer on a cube, and it prints curve_fps and curve_ratio (that over a).
@@ -34,7 +34,7 @@
 #include "long_shader.h"
 #include "main.h"
 #include "main_form_test_access.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "process_clock.h"
 #include "round_timer.h"
 
@@ -180,7 +180,7 @@ public:
         total.Add(surface_.round.Result());
     }
 
-    // (c) The toolkit-free program; false when it has gone.
+    // (c) Qt-free program; false when it has gone.
     static bool RunTheGlxProgram(bench::GlxLoop& glx, double seconds, LoopTotal* total = nullptr) {
         const std::optional<bench::LoopRound> round = glx.Run(seconds);
         if (round && total != nullptr)

@@ -9,7 +9,7 @@
 namespace bench {
 
 // The GLX program puts its 440 x 440 window in the screen's bottom-right corner, counted in
-// the screen's device pixels; the toolkit gives `screen` and `panel` in its own pixels, which
+// the screen's device pixels; Qt gives `screen` and `panel` in its own pixels, which
 // are `scale` device pixels each.
 inline bool GlxWindowCoversPanel(const QRect& screen, qreal scale, const QRect& panel) {
     constexpr int kSide = 440;

@@ -3,11 +3,11 @@
 
 #include "main.h"
 #include "inspector/fog_text.h"
-#include "platform/application.h"
-#include "platform/system_colors.h"
+#include "platform/application/application.h"
+#include "platform/controls/system_colors.h"
 #include "text/decimal_text.h"
-#include "view/float_value.h"
-#include "view/fog_scales.h"
+#include "fog/float_value.h"
+#include "fog/fog_scales.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void TMainForm::DescribeView() {
     const QString description =
         QStringLiteral("Vierzehn sich drehende Würfel im Nebel: %1, Dichte %2, Start %3, Ende %4, "
                        "Farbe Rot %5, Grün %6, Blau %7")
-            .arg(QString::fromLatin1(view::FogModeName(fog.fogMode)), FloatText(fog.fogDensity),
+            .arg(QString::fromLatin1(fog::FogModeName(fog.fogMode)), FloatText(fog.fogDensity),
                  FloatText(fog.fogStart), FloatText(fog.fogEnd))
             .arg(ColourByte(fog.fogColor.red))
             .arg(ColourByte(fog.fogColor.green))
@@ -39,7 +39,7 @@ void TMainForm::DescribeView() {
     }
 }
 
-// Every handler is called from inside the toolkit's event delivery, which must not be
+// Every handler is called from inside Qt's event delivery, which must not be
 // unwound: whatever a handler throws is reported right here (platform::Guarded).
 
 void TMainForm::rbExp2Click() {
@@ -84,8 +84,8 @@ void TMainForm::RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& 
                                     float& distance) {
     const int p = spinner.position();
     // Runs the edit's change handler inside, unless the edit already shows this text.
-    edit.setText(NumberText(view::DistanceOfPosition(p)));
-    distance = view::RoundToFloat(view::DistanceOfPosition(p));
+    edit.setText(NumberText(fog::DistanceOfPosition(p)));
+    distance = fog::RoundToFloat(fog::DistanceOfPosition(p));
     ApplyFog();
 }
 
@@ -93,8 +93,8 @@ void TMainForm::RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinne
                                  float fallback, int fallbackPosition) {
     try {
         const long double x = ParseNumber(edit.text().toStdString());
-        spinner.setPosition(view::PositionOfDistance(x));
-        distance = view::RoundToFloat(x);
+        spinner.setPosition(fog::PositionOfDistance(x));
+        distance = fog::RoundToFloat(x);
         ApplyFog();
     } catch (const ConversionError&) {
         // Half-typed text is normal while editing: fall back quietly and leave OpenGL
@@ -117,8 +117,8 @@ void TMainForm::btnColorClick() {
 void TMainForm::tbFogDensChange() {
     platform::Guarded([this] {
         const int p = tbFogDens->value();
-        lbFogDensity->setText(NumberText(view::DensityOfPosition(p)));
-        fog.fogDensity = view::RoundToFloat(view::DensityOfPosition(p));
+        lbFogDensity->setText(NumberText(fog::DensityOfPosition(p)));
+        fog.fogDensity = fog::RoundToFloat(fog::DensityOfPosition(p));
         ApplyFog();
     });
 }

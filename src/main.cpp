@@ -2,11 +2,11 @@
 #include "main.h"
 
 #include "inspector/inspector.h"
-#include "platform/application.h"
-#include "platform/classic_palette.h"
-#include "platform/screen_placement.h"
+#include "platform/application/application.h"
+#include "platform/controls/classic_palette.h"
+#include "platform/controls/screen_placement.h"
 #include "text/decimal_text.h"
-#include "view/fog_scales.h"
+#include "fog/fog_scales.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -17,14 +17,15 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
                      QWidget* parent)
     : QWidget(parent), surface_(surface), fogEntryPoints_(fogEntryPoints) {
     setupUi(this);
-    platform::FollowHighContrast(*this);
+    if (const platform::Application* app = platform::App(); app != nullptr && app->HighContrast())
+        platform::FollowHighContrast(*this);
     udFogStart->setArrowNames(QStringLiteral("Start erhöhen"), QStringLiteral("Start verringern"));
     udFogEnd->setArrowNames(QStringLiteral("Ende erhöhen"), QStringLiteral("Ende verringern"));
     // A reader hears the density the panel shows beside the slider, not its position.
     tbFogDens->setShownValue(
-        [](int position) { return static_cast<double>(view::DensityOfPosition(position)); },
+        [](int position) { return static_cast<double>(fog::DensityOfPosition(position)); },
         [](int position) {
-            return QString::fromStdString(FormatNumber(view::DensityOfPosition(position)));
+            return QString::fromStdString(FormatNumber(fog::DensityOfPosition(position)));
         });
     // The idle component is not a widget, so the layout cannot hold it.
     ApplicationEvents1 = new platform::ApplicationEvents(this);

@@ -10,11 +10,11 @@
 #error "X11 headers must stay out of any file that includes the main window"
 #endif
 
-#include "platform/application_events.h"
-#include "platform/close_action.h"
-#include "platform/color_value.h"
-#include "platform/gl_surface.h"
-#include "platform/up_down.h"
+#include "platform/application/application_events.h"
+#include "platform/application/close_action.h"
+#include "platform/controls/color_value.h"
+#include "platform/gl_surface/gl_surface.h"
+#include "platform/controls/up_down.h"
 #include "ui_main.h"
 #include "view/fog_state.h"
 #include "view/view_commands.h"
@@ -63,7 +63,7 @@ protected:
 private:
     friend struct TMainFormTestAccess; // tests and the benchmark look inside
 
-    view::TFogColor ColorToGL(platform::TColor color) const;
+    fog::TFogColor ColorToGL(platform::TColor color) const;
     void DrawScene();
     void ApplyFog();
     void InitFog();
@@ -98,7 +98,7 @@ private:
     platform::HGLRC hRC = nullptr;
     platform::HDC hDC = nullptr;
     std::int32_t angle = 0;
-    view::FogState fog;
+    fog::FogState fog;
     // Set when the view's window got a new native surface: before the next frame or fog
     // change, the view is set up on it again with the fog it had.
     bool surfaceRenewed_ = false;

@@ -3,7 +3,7 @@
 
 #include "inspector/twin_engine.h"
 #include "main.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 int RunProgram(platform::Application& app) {
     int status = 0;

@@ -3,8 +3,8 @@
 
 // Numbers and names as the inspector writes them: German, with the decimal comma.
 
-#include "view/fog_probe.h"
-#include "view/fog_state.h"
+#include "fog/fog_probe.h"
+#include "fog/fog_values.h"
 
 #include <QString>
 
@@ -25,9 +25,9 @@ QString BlendFactorText(double f);
 // hundredth, unless that would read as the next step: 12495000 gives "12,495 → 12".
 QString StoredChannelText(long long millionths);
 // The mode's equation with today's values: "GL_EXP2: f = e^-(d·z)², d = 0,35".
-QString FormulaText(const view::FogState& fog);
+QString FormulaText(const fog::FogState& fog);
 // "(105, 105, 0)"
-QString BytesText(const view::Bytes& colour);
+QString BytesText(const fog::Bytes& colour);
 // The German name of a face's colour: "gelb".
 QString FaceColourName(int face);
 

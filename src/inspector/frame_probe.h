@@ -7,7 +7,7 @@
 // face that the geometry puts under the pointer then.
 
 #include "inspector/read_pacing.h"
-#include "view/fog_probe.h"
+#include "fog/fog_probe.h"
 
 #include <QElapsedTimer>
 #include <QPoint>
@@ -30,7 +30,7 @@ public:
     // hold still.
     bool Due(bool held) const;
     // Called with the finished frame current: reads its pixel's depth and colour.
-    view::ProbeSample Read(std::int32_t angle, const view::FogState& applied);
+    fog::ProbeSample Read(std::int32_t angle, const fog::FogState& applied);
 
     // How many frames were read.
     int reads() const { return reads_; }

@@ -11,8 +11,8 @@
 #include "inspector/save_dialog.h"
 #include "inspector/shader_fog.h"
 #include "inspector/shader_fog_window.h"
-#include "view/fog_commands.h"
-#include "view/fog_program.h"
+#include "fog/fog_commands.h"
+#include "fog/fog_program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,7 +117,7 @@ Inspector::~Inspector() {
     disconnect(shaderFog_, nullptr, this, nullptr);
 }
 
-void Inspector::FogApplied(const view::FogState& fog) {
+void Inspector::FogApplied(const fog::FogState& fog) {
     applied_ = fog;
     // The pixel under the pointer changes with the fog: the next frame tells how.
     probe_.Reset();
@@ -212,13 +212,13 @@ void Inspector::CopyShaders() {
 }
 
 void Inspector::CopyCommands() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(view::FogCommands(applied_)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(fog::FogCommands(applied_)));
 }
 
 void Inspector::CopyProgram() {
-    // The view's size in the toolkit's pixels, which are the learner's window's too.
+    // The view's size in Qt's pixels, which are the learner's window's too.
     QGuiApplication::clipboard()->setText(QString::fromStdString(
-        view::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height())));
+        fog::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height())));
 }
 
 void Inspector::SavePicture() {

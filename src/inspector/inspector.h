@@ -10,7 +10,7 @@
 // window shown), so otherwise it costs the frame loop nothing.
 
 #include "inspector/frame_probe.h"
-#include "view/fog_state.h"
+#include "fog/fog_values.h"
 #include "view/view_commands.h"
 #include "view/view_observer.h"
 
@@ -38,7 +38,7 @@ public:
     Inspector(QWidget* window, QWidget* view, view::ViewCommands& commands);
     ~Inspector() override;
 
-    void FogApplied(const view::FogState& fog) override;
+    void FogApplied(const fog::FogState& fog) override;
     void FrameFinished(std::int32_t angle) override;
 
     void ToggleCurveWindow();
@@ -70,7 +70,7 @@ private:
     QWidget* window_;
     QWidget* view_;
     view::ViewCommands& commands_;
-    view::FogState applied_ = view::kDefaultFog;
+    fog::FogState applied_ = fog::kDefaultFog;
     // The menu's entries, also reachable by their shortcuts from the whole main window.
     QAction* curveAction_;
     QAction* copyAction_;

@@ -98,7 +98,7 @@ bool ShaderFog::visible() const {
     return window_ != nullptr && window_->isVisible();
 }
 
-void ShaderFog::FogApplied(const view::FogState& fog) {
+void ShaderFog::FogApplied(const fog::FogState& fog) {
     fog_ = fog;
     // A frame kept before the change shows the fog before it, and so does a twin frame
     // asked for before it.
@@ -110,10 +110,10 @@ void ShaderFog::FogApplied(const view::FogState& fog) {
 }
 
 void ShaderFog::Generate(bool build) {
-    const ShaderChoices choices = window_->choices();
-    const ShaderPair shaders = FogShaders(fog_, choices);
+    const fog::ShaderChoices choices = window_->choices();
+    const fog::ShaderPair shaders = FogShaders(fog_, choices);
     window_->ShowShaders(shaders);
-    const ShaderShape shape{fog_.fogMode, choices};
+    const fog::ShaderShape shape{fog_.fogMode, choices};
     // A new density or colour is a new uniform value, not a new program.
     if (build || builtShape_ != shape) {
         builtShape_ = shape;
@@ -121,7 +121,7 @@ void ShaderFog::Generate(bool build) {
     }
 }
 
-void ShaderFog::Build(const ShaderPair& shaders) {
+void ShaderFog::Build(const fog::ShaderPair& shaders) {
     if (!twin_)
         return;
     // Until it is built, the twin draws the program before, which the proof must not compare.
@@ -141,11 +141,11 @@ void ShaderFog::Built(const BuildResult& result) {
 }
 
 void ShaderFog::EditSettled() {
-    const ShaderPair shaders = window_->shaders();
-    const ShaderChoices choices = window_->choices();
+    const fog::ShaderPair shaders = window_->shaders();
+    const fog::ShaderChoices choices = window_->choices();
     ownEdit_ = shaders != FogShaders(fog_, choices);
     window_->ShowOwnEdit(ownEdit_);
-    builtShape_ = ownEdit_ ? std::nullopt : std::optional(ShaderShape{fog_.fogMode, choices});
+    builtShape_ = ownEdit_ ? std::nullopt : std::optional(fog::ShaderShape{fog_.fogMode, choices});
     Build(shaders);
 }
 
@@ -230,7 +230,7 @@ void ShaderFog::Compare() {
 
 std::string ShaderFog::CopiedText() {
     // Before the window was ever opened, the pair it would open with.
-    return JoinedShaders(window_ ? window_->shaders() : FogShaders(fog_, ShaderChoices{}));
+    return fog::JoinedShaders(window_ ? window_->shaders() : FogShaders(fog_, fog::ShaderChoices{}));
 }
 
 } // namespace inspector

@@ -6,9 +6,9 @@
 // faster than the screen refreshes, never while hidden) and the proof that its frame agrees
 // with the view's frame of the same angle.
 
-#include "inspector/fog_shader.h"
+#include "fog/fog_shader.h"
 #include "inspector/twin_engine.h"
-#include "view/fog_state.h"
+#include "fog/fog_values.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -38,7 +38,7 @@ public:
     bool visible() const;
 
     // What ApplyFog has just handed to OpenGL.
-    void FogApplied(const view::FogState& fog);
+    void FogApplied(const fog::FogState& fog);
     // The view's frame, still in its back buffer with its context current.
     void FrameFinished(std::int32_t angle);
     // The pair as it stands in the window, as one text.
@@ -51,7 +51,7 @@ private:
     friend class ShaderFogTestAccess; // tests and the benchmark read the proof and the twin
 
     void Generate(bool build);
-    void Build(const ShaderPair& shaders);
+    void Build(const fog::ShaderPair& shaders);
     void Built(const BuildResult& result);
     void EditSettled();
     void Reset();
@@ -65,8 +65,8 @@ private:
     std::function<void()> requestFrame_;
     ShaderFogWindow* window_ = nullptr;
     TwinView* twin_ = nullptr;
-    view::FogState fog_ = view::kDefaultFog;
-    std::optional<ShaderShape> builtShape_;
+    fog::FogState fog_ = fog::kDefaultFog;
+    std::optional<fog::ShaderShape> builtShape_;
     bool ownEdit_ = false;
     // A pair handed to the twin has not been built yet.
     bool awaitingBuild_ = false;

@@ -192,7 +192,7 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     (difference_->isEnabled() ? static_cast<QWidget*>(difference_) : eyePlane_)->setFocus();
 }
 
-void ShaderFogWindow::ShowShaders(const ShaderPair& shaders) {
+void ShaderFogWindow::ShowShaders(const fog::ShaderPair& shaders) {
     showingGenerated_ = true;
     // Only what changed, so that a new density does not send the reader back to the top.
     for (const auto& [edit, text] :
@@ -208,7 +208,7 @@ void ShaderFogWindow::ShowShaders(const ShaderPair& shaders) {
     showingGenerated_ = false;
 }
 
-ShaderPair ShaderFogWindow::shaders() const {
+fog::ShaderPair ShaderFogWindow::shaders() const {
     return {vertexEdit_->toPlainText().toStdString(), fragmentEdit_->toPlainText().toStdString()};
 }
 
@@ -255,9 +255,9 @@ void ShaderFogWindow::ShowProof(int largest, const QImage& difference) {
     differencePicture_->setPixmap(QPixmap::fromImage(difference));
 }
 
-ShaderChoices ShaderFogWindow::choices() const {
-    return {radial_->isChecked() ? FogDistance::Radial : FogDistance::EyePlane,
-            perVertex_->isChecked() ? FogEvaluation::PerVertex : FogEvaluation::PerFragment};
+fog::ShaderChoices ShaderFogWindow::choices() const {
+    return {radial_->isChecked() ? fog::FogDistance::Radial : fog::FogDistance::EyePlane,
+            perVertex_->isChecked() ? fog::FogEvaluation::PerVertex : fog::FogEvaluation::PerFragment};
 }
 
 bool ShaderFogWindow::differenceShown() const {

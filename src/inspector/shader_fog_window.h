@@ -6,7 +6,7 @@
 // worked out), and the shader pair as text to read and edit. It only shows and reports; the
 // shader fog decides what to draw.
 
-#include "inspector/fog_shader.h"
+#include "fog/fog_shader.h"
 #include "inspector/placement.h"
 #include "inspector/twin_view.h"
 
@@ -34,15 +34,15 @@ public:
     explicit ShaderFogWindow(TwinView* twin);
 
     // The text as the program made it; it does not count as an edit.
-    void ShowShaders(const ShaderPair& shaders);
-    ShaderPair shaders() const;
+    void ShowShaders(const fog::ShaderPair& shaders);
+    fog::ShaderPair shaders() const;
     void ShowBuild(const BuildResult& result);
     // Whether a pair is being built, the picture showing the one before meanwhile.
     void ShowBuilding(bool building);
     void ShowOwnEdit(bool own);
     // The largest difference to the view's frame in steps of 1/255, and where they differ.
     void ShowProof(int largest, const QImage& difference);
-    ShaderChoices choices() const;
+    fog::ShaderChoices choices() const;
     bool differenceShown() const;
 
     // Laid out to fit where it goes beside the main window, as the curve window is.

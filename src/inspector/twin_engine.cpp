@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/twin_engine.h"
 
-#include "inspector/twin_scene.h"
+#include "fog/twin_scene.h"
 
 #include <QCoreApplication>
 #include <QOffscreenSurface>
@@ -116,7 +116,7 @@ QImage PictureOf(const std::vector<std::uint8_t>& rows, int side) {
     return picture;
 }
 
-void SetFogUniforms(QOpenGLExtraFunctions& gl, unsigned program, const view::FogState& fog) {
+void SetFogUniforms(QOpenGLExtraFunctions& gl, unsigned program, const fog::FogState& fog) {
     const auto location = [&](const char* name) {
         return gl.glGetUniformLocation(program, name);
     };
@@ -168,7 +168,7 @@ public:
         return true;
     }
 
-    void Build(const ShaderPair& shaders, BuildResult& result) {
+    void Build(const fog::ShaderPair& shaders, BuildResult& result) {
         const unsigned vertex = Compile(GL_VERTEX_SHADER, shaders.vertex, result.vertexErrors);
         const unsigned fragment =
             Compile(GL_FRAGMENT_SHADER, shaders.fragment, result.fragmentErrors);
@@ -198,17 +198,17 @@ public:
     TwinFrame Draw(const TwinFrameRequest& request) {
         TwinFrame frame{request, {}, {}};
         gl_->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        const view::FogState& fog = request.fog;
+        const fog::FogState& fog = request.fog;
         gl_->glClearColor(fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue, 0.0f);
         gl_->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         gl_->glUseProgram(program_);
         SetFogUniforms(*gl_, program_, fog);
-        const Matrix4 projection = ViewProjection(side_, side_);
+        const fog::Matrix4 projection = fog::ViewProjection(side_, side_);
         gl_->glUniformMatrix4fv(gl_->glGetUniformLocation(program_, "projection"), 1, GL_FALSE,
                                 projection.data());
         const GLint modelView = gl_->glGetUniformLocation(program_, "modelView");
         gl_->glBindVertexArray(vertexArray_);
-        for (const Matrix4& m : CubeModelViews(request.angle)) {
+        for (const fog::Matrix4& m : fog::CubeModelViews(request.angle)) {
             gl_->glUniformMatrix4fv(modelView, 1, GL_FALSE, m.data());
             gl_->glDrawArrays(GL_TRIANGLES, 0, cornerCount_);
         }
@@ -251,8 +251,8 @@ private:
         const bool complete =
             gl_->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
-        const std::vector<float> corners = CubeTriangles();
-        cornerCount_ = static_cast<int>(corners.size() / kFloatsPerCorner);
+        const std::vector<float> corners = fog::CubeTriangles();
+        cornerCount_ = static_cast<int>(corners.size() / fog::kFloatsPerCorner);
         gl_->glGenVertexArrays(1, &vertexArray_);
         gl_->glBindVertexArray(vertexArray_);
         gl_->glGenBuffers(1, &vertexBuffer_);
@@ -260,7 +260,7 @@ private:
         gl_->glBufferData(GL_ARRAY_BUFFER,
                           static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
                           GL_STATIC_DRAW);
-        const GLsizei stride = kFloatsPerCorner * sizeof(float);
+        const GLsizei stride = fog::kFloatsPerCorner * sizeof(float);
         gl_->glEnableVertexAttribArray(0);
         gl_->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         gl_->glEnableVertexAttribArray(1);
@@ -329,9 +329,9 @@ QString TwinEngine::Failure() {
     return {};
 }
 
-TwinEngine::TwinEngine(int side, const ShaderPair& shaders, const TwinFrameRequest& first)
+TwinEngine::TwinEngine(int side, const fog::ShaderPair& shaders, const TwinFrameRequest& first)
     : shaders_(shaders), queue_(std::make_shared<Queue>()), surface_(new QOffscreenSurface) {
-    // Made and destroyed on the GUI thread, as the toolkit asks; used on the engine's thread.
+    // Made and destroyed on the GUI thread, as Qt asks; used on the engine's thread.
     surface_->setFormat(CoreFormat());
     surface_->create();
     ++runningThreads;

@@ -35,7 +35,7 @@ TwinView::~TwinView() {
             engine->Stop();
 }
 
-void TwinView::Build(const ShaderPair& shaders) {
+void TwinView::Build(const fog::ShaderPair& shaders) {
     if (!failure_.isEmpty())
         return;
     BuildResult tooLong;
@@ -70,7 +70,7 @@ void TwinView::LeaveBuilding() {
     building_ = nullptr;
 }
 
-void TwinView::Start(const ShaderPair& shaders) {
+void TwinView::Start(const fog::ShaderPair& shaders) {
     waiting_.reset();
     // The first frame shows the new program where the last one was.
     const TwinFrameRequest first{lastAngle_.value_or(0), fog_, 0};

@@ -2,10 +2,10 @@
 // The fog state's transfer to OpenGL.
 
 #include "main.h"
-#include "platform/system_colors.h"
+#include "platform/controls/system_colors.h"
 
-view::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
-    return view::FogColorOf(platform::ResolveColor(color));
+fog::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
+    return fog::FogColorOf(platform::ResolveColor(color));
 }
 
 void TMainForm::ApplyFog() {
@@ -22,7 +22,7 @@ void TMainForm::ApplyFog() {
 }
 
 void TMainForm::InitFog() {
-    fog = view::kDefaultFog;
+    fog = fog::kDefaultFog;
     fog.fogColor = ColorToGL(platform::clBlack);
     glEnable(GL_FOG);
     ApplyFog();

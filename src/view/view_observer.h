@@ -6,7 +6,7 @@
 // watcher asks for them (ViewCommands::WatchFrames), so that otherwise the frame loop does
 // nothing for it.
 
-#include "view/fog_state.h"
+#include "fog/fog_values.h"
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ namespace view {
 class ViewObserver {
 public:
     // What OpenGL has now, after a rejected edit too: the fog the view draws with.
-    virtual void FogApplied(const FogState& fog) = 0;
+    virtual void FogApplied(const fog::FogState& fog) = 0;
     // A frame drawn at the turn `angle`, told while it is still in the back buffer and its
     // context current, just before it is shown.
     virtual void FrameFinished(std::int32_t angle) = 0;

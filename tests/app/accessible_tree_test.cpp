@@ -500,7 +500,7 @@ void AccessibleTreeTest::probeReadoutIsReadAndFollowsTheProbe() {
     QCOMPARE(node->text(QAccessible::Name), spoken());
     QVERIFY(node->text(QAccessible::Name).startsWith(QStringLiteral("Zeiger: ")));
     // A new reading reaches the reader too.
-    view::ProbeSample sample{};
+    fog::ProbeSample sample{};
     sample.eyeDistance = 4.5;
     sample.f = 0.25;
     sample.read = {10, 20, 30};

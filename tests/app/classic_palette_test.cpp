@@ -4,8 +4,8 @@
 
 #include "display_server.h"
 #include "modal_answerer.h"
-#include "platform/classic_palette.h"
-#include "platform/error_box.h"
+#include "platform/controls/classic_palette.h"
+#include "platform/application/error_box.h"
 #include "test_main.h"
 #include "test_view.h"
 
@@ -143,7 +143,7 @@ void ClassicPaletteTest::colourChooserWearsItToo() {
         if (chooser == nullptr)
             return false;
         // The desktop's own chooser would stand in for it, wearing the desktop's scheme, while
-        // the toolkit's stays off the screen.
+        // Qt's stays off the screen.
         onScreen = !chooser->testAttribute(Qt::WA_DontShowOnScreen);
         if (onScreen && !chooser->windowHandle()->isExposed())
             return false;
@@ -159,7 +159,7 @@ void ClassicPaletteTest::colourChooserWearsItToo() {
 }
 
 void ClassicPaletteTest::theDesktopsOwnSchemeIsDarkHere() {
-    // Without a palette of the program's own, the toolkit's is the desktop's.
+    // Without a palette of the program's own, Qt's is the desktop's.
     QApplication::setPalette(QPalette());
     const QColor desktop = QApplication::palette().color(QPalette::Window);
     QApplication::setPalette(platform::ClassicPalette());

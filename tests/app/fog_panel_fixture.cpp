@@ -56,14 +56,14 @@ Rgba GlFogColor() {
     return color;
 }
 
-Rgba Components(const view::TFogColor& color) {
+Rgba Components(const fog::TFogColor& color) {
     return {color.red, color.green, color.blue, color.alpha};
 }
 
 RangePair PairOf(TMainForm& form, Range range) {
     if (range == Range::Start)
-        return {form.edFogStart, form.udFogStart, &view::FogState::fogStart, GL_FOG_START};
-    return {form.edFogEnd, form.udFogEnd, &view::FogState::fogEnd, GL_FOG_END};
+        return {form.edFogStart, form.udFogStart, &fog::FogState::fogStart, GL_FOG_START};
+    return {form.edFogEnd, form.udFogEnd, &fog::FogState::fogEnd, GL_FOG_END};
 }
 
 QString CheckedModeButton(const TMainForm& form) {

@@ -11,7 +11,7 @@
 #include "test_view.h"
 #include "text/decimal_text.h"
 #include "typing.h"
-#include "view/float_value.h"
+#include "fog/float_value.h"
 
 #include <GL/gl.h>
 #include <QLineEdit>
@@ -86,7 +86,7 @@ QString RangeDisagreement(const RangeSide& side) {
         std::clamp<long double>(tenths, side.spinner->minimum(), side.spinner->maximum());
     const int position = static_cast<int>(held);
     // Stored as the panel stores it: a plain cast would be undefined beyond the float range.
-    const float value = view::RoundToFloat(typed);
+    const float value = fog::RoundToFloat(typed);
     if (side.spinner->position() != position || !SameFloat(side.fogValue, value))
         return QStringLiteral("%1: %2 should give %3 at %4, is %5 at %6")
             .arg(side.name, Quoted(text))
@@ -98,7 +98,7 @@ QString RangeDisagreement(const RangeSide& side) {
 }
 
 QString Disagreement(TMainForm& form) {
-    const view::FogState& fog = I::fog(form);
+    const fog::FogState& fog = I::fog(form);
     for (const RangeSide& side :
          {RangeSide{"start", form.edFogStart, form.udFogStart, fog.fogStart, 0.0f, 0},
           RangeSide{"end", form.edFogEnd, form.udFogEnd, fog.fogEnd, 1.0f, 10}}) {
@@ -366,7 +366,7 @@ void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
     // An edit left unreadable holds its fallback only in the fields; one more apply hands
     // OpenGL the whole state as it stands.
     I::ApplyFog(form);
-    const view::FogState& fog = I::fog(form);
+    const fog::FogState& fog = I::fog(form);
     GLint mode = 0;
     glGetIntegerv(GL_FOG_MODE, &mode);
     QCOMPARE(mode, fog.fogMode);

@@ -4,8 +4,8 @@
 
 #include "display_server.h"
 #include "modal_answerer.h"
-#include "platform/classic_palette.h"
-#include "platform/error_box.h"
+#include "platform/controls/classic_palette.h"
+#include "platform/application/error_box.h"
 #include "test_main.h"
 #include "test_view.h"
 

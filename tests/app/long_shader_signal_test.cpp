@@ -12,7 +12,7 @@
 #include "long_shader.h"
 #include "main.h"
 #include "main_form_test_access.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "program.h"
 
 #include <QAction>

@@ -19,13 +19,13 @@ class RecordingObserver final : public view::ViewObserver {
 public:
     explicit RecordingObserver(const RecordingSurface& surface) : surface_(surface) {}
 
-    void FogApplied(const view::FogState& fog) override { fogs.push_back(fog); }
+    void FogApplied(const fog::FogState& fog) override { fogs.push_back(fog); }
     void FrameFinished(std::int32_t angle) override {
         angles.push_back(angle);
         swapsBefore.push_back(surface_.swaps);
     }
 
-    std::vector<view::FogState> fogs;
+    std::vector<fog::FogState> fogs;
     std::vector<std::int32_t> angles;
     std::vector<int> swapsBefore;
 
@@ -33,7 +33,7 @@ private:
     const RecordingSurface& surface_;
 };
 
-bool SameFog(const view::FogState& a, const view::FogState& b) {
+bool SameFog(const fog::FogState& a, const fog::FogState& b) {
     return a.fogMode == b.fogMode && a.fogDensity == b.fogDensity && a.fogStart == b.fogStart &&
            a.fogEnd == b.fogEnd && a.fogColor.red == b.fogColor.red &&
            a.fogColor.green == b.fogColor.green && a.fogColor.blue == b.fogColor.blue &&
@@ -109,14 +109,14 @@ void ViewObserverTest::framesAreToldOnlyWhileWatched() {
 }
 
 void ViewObserverTest::everyAppliedFogIsTold() {
-    const std::vector<view::FogState> fogs{
-        {GL_LINEAR, 0.35f, 2.0f, 8.0f, view::FogColorOf(0x336699)},
-        {GL_EXP, 0.5f, 2.0f, 8.0f, view::FogColorOf(0x336699)},
+    const std::vector<fog::FogState> fogs{
+        {GL_LINEAR, 0.35f, 2.0f, 8.0f, fog::FogColorOf(0x336699)},
+        {GL_EXP, 0.5f, 2.0f, 8.0f, fog::FogColorOf(0x336699)},
         // The same fog again is told again: it went to OpenGL again.
-        {GL_EXP, 0.5f, 2.0f, 8.0f, view::FogColorOf(0x336699)},
-        {GL_EXP2, 1.0f, 0.0f, 10.0f, view::FogColorOf(0xFFFFFF)},
+        {GL_EXP, 0.5f, 2.0f, 8.0f, fog::FogColorOf(0x336699)},
+        {GL_EXP2, 1.0f, 0.0f, 10.0f, fog::FogColorOf(0xFFFFFF)},
     };
-    for (const view::FogState& fog : fogs)
+    for (const fog::FogState& fog : fogs)
         view_->SetFog(fog);
     QCOMPARE(observer_->fogs.size(), fogs.size());
     for (std::size_t i = 0; i < fogs.size(); ++i)

@@ -2,7 +2,7 @@
 // The main window as laid out: where it and each of its components stand, what they show in
 // which font, and that resizing the window moves nothing.
 
-#include "platform/panel.h"
+#include "platform/controls/panel.h"
 #include "test_main.h"
 #include "test_view.h"
 #include "text/decimal_text.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether the benchmark's GLX window covers the render panel, with the toolkit's pixels
+// Whether the benchmark's GLX window covers the render panel, with Qt's pixels
 // scaled: the GLX program places its window in device pixels.
 
 #include "glx_corner.h"
@@ -10,9 +10,9 @@ namespace {
 
 struct Case {
     const char* name;
-    QRect screen; // the toolkit's pixels
+    QRect screen; // Qt's pixels
     qreal scale;
-    QRect panel; // the toolkit's pixels
+    QRect panel; // Qt's pixels
     bool covered;
 };
 

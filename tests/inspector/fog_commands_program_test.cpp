@@ -5,7 +5,7 @@
 
 #include "c_program.h"
 #include "test_main.h"
-#include "view/fog_commands.h"
+#include "fog/fog_commands.h"
 #include "view_probe.h"
 
 #include <QAction>
@@ -85,13 +85,13 @@ void FogCommandsProgramTest::copiedCommandsFogALearnersQuadAsTheViewDoes() {
     QFETCH(uint, fogColour);
     QFETCH(uint, quadColour);
     QFETCH(double, distance);
-    const view::FogState fog{mode, density, start, end, view::FogColorOf(fogColour)};
+    const fog::FogState fog{mode, density, start, end, fog::FogColorOf(fogColour)};
     view_->SetFog(fog);
 
     QGuiApplication::clipboard()->clear();
     I::inspector(*view_->form).copyAction()->trigger();
     const QString commands = QGuiApplication::clipboard()->text();
-    QCOMPARE(commands, QString::fromStdString(view::FogCommands(fog)));
+    QCOMPARE(commands, QString::fromStdString(fog::FogCommands(fog)));
 
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
     // Compiled as C, with warnings an error: what is pasted must be clean C.
@@ -102,7 +102,7 @@ void FogCommandsProgramTest::copiedCommandsFogALearnersQuadAsTheViewDoes() {
         {"-x", "c", "-std=c99", "-Wall", "-Werror"}, {"-lGLU", "-lGL", "-lX11", "-lm"}, error);
     QVERIFY2(!programPath.isEmpty(), qPrintable(error));
 
-    const view::TFogColor quad = view::FogColorOf(quadColour);
+    const fog::TFogColor quad = fog::FogColorOf(quadColour);
     QProcess program;
     program.setProcessEnvironment(EnvironmentWithoutPreloads());
     program.start(programPath,

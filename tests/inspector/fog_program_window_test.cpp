@@ -114,7 +114,7 @@ void FogProgramWindowTest::copiedProgramShowsTheViewsLastFrame() {
     QFETCH(float, end);
     QFETCH(uint, fogColour);
     QFETCH(int, angle);
-    view_->SetFog({mode, density, start, end, view::FogColorOf(fogColour)});
+    view_->SetFog({mode, density, start, end, fog::FogColorOf(fogColour)});
     // The frame before the wanted one, so that the view's own next frame is at `angle`.
     I::angle(*view_->form) = angle == 0 ? 360 : angle - 1;
     const QImage frame = view_->DrawFrame().convertToFormat(QImage::Format_RGB32);

@@ -14,7 +14,7 @@
 #include "mouse_input.h"
 #include "test_main.h"
 #include "typing.h"
-#include "view/fog_commands.h"
+#include "fog/fog_commands.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -213,7 +213,7 @@ void InspectorTest::shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy() {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromStdString(view::FogCommands(Inspector().applied())));
+                 QString::fromStdString(fog::FogCommands(Inspector().applied())));
 
     // The program it copies is the one of the frame drawn last, which the loop replaces by
     // the time the clipboard is read; fog_program_window_test checks the text.

@@ -11,8 +11,8 @@
 #include "inspector/picture_file.h"
 #include "inspector/save_dialog.h"
 #include "modal_answerer.h"
-#include "platform/application.h"
-#include "platform/color_dialog.h"
+#include "platform/application/application.h"
+#include "platform/controls/color_dialog.h"
 #include "test_view.h"
 
 #include <QAction>
@@ -200,7 +200,7 @@ void NothingWrittenTest::aRunLeavesOnlyTheSavedPictures() {
             QVERIFY2(cancel.history.contains(Home(folder)), qPrintable(cancel.history.join(u'|')));
     }
 
-    // The chooser goes with the window: when the toolkit would write what it learned.
+    // The chooser goes with the window: when Qt would write what it learned.
     view.reset();
     QCOMPARE(EverythingUnder(Home()),
              (QStringList{QStringLiteral("Bilder"), QStringLiteral("Bilder/nebel.png"),

@@ -15,11 +15,11 @@
 
 using I = TMainFormTestAccess;
 
-Q_DECLARE_METATYPE(view::FogState)
+Q_DECLARE_METATYPE(fog::FogState)
 
 namespace {
 
-view::FogState Fog(std::int32_t mode, float density, float start, float end, view::TFogColor c) {
+fog::FogState Fog(std::int32_t mode, float density, float start, float end, fog::TFogColor c) {
     return {mode, density, start, end, c};
 }
 
@@ -56,11 +56,11 @@ void ShaderProofTest::cleanupTestCase() {
 
 void ShaderProofTest::twinAgreesWithTheView_data() {
     QTest::addColumn<std::int32_t>("angle");
-    QTest::addColumn<view::FogState>("fog");
-    const view::TFogColor black{}, grey{0.5f, 0.5f, 0.5f, 0}, tinted{0.8f, 0.3f, 0.1f, 0};
+    QTest::addColumn<fog::FogState>("fog");
+    const fog::TFogColor black{}, grey{0.5f, 0.5f, 0.5f, 0}, tinted{0.8f, 0.3f, 0.1f, 0};
     struct Case {
         const char* name;
-        view::FogState fog;
+        fog::FogState fog;
     };
     const std::array<Case, 9> fogs = {{
         {"exp density 0", Fog(GL_EXP, 0.0f, 0, 10, black)},
@@ -81,7 +81,7 @@ void ShaderProofTest::twinAgreesWithTheView_data() {
 
 void ShaderProofTest::twinAgreesWithTheView() {
     QFETCH(std::int32_t, angle);
-    QFETCH(view::FogState, fog);
+    QFETCH(fog::FogState, fog);
     TMainForm& form = *view_->form;
     inspector::ShaderFog& shaderFog = *I::inspector(form).shaderFog();
     I::angle(form) = angle;

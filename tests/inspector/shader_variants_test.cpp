@@ -8,7 +8,7 @@
 
 #include "inspector/shader_fog.h"
 #include "inspector/shader_fog_window.h"
-#include "inspector/twin_scene.h"
+#include "fog/twin_scene.h"
 #include "shader_fog_test_access.h"
 #include "shader_frame.h"
 #include "test_main.h"
@@ -24,7 +24,7 @@
 
 using I = TMainFormTestAccess;
 
-Q_DECLARE_METATYPE(view::FogState)
+Q_DECLARE_METATYPE(fog::FogState)
 
 namespace {
 
@@ -33,10 +33,10 @@ constexpr int kSide = 32;
 constexpr float kHalf = 2.0f;
 constexpr float kDepth = 2.0f;
 constexpr std::array<float, 3> kFace = {1.0f, 0.1f, 0.6f};
-constexpr view::TFogColor kFogColour{0.0f, 0.9f, 0.2f, 0.0f};
+constexpr fog::TFogColor kFogColour{0.0f, 0.9f, 0.2f, 0.0f};
 
 // The fog equations of glFog, clamped.
-double Equation(const view::FogState& fog, double z) {
+double Equation(const fog::FogState& fog, double z) {
     double f = 1.0;
     switch (fog.fogMode) {
     case GL_EXP:
@@ -99,10 +99,10 @@ void ShaderVariantsTest::cleanupTestCase() {
 }
 
 void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays_data() {
-    QTest::addColumn<view::FogState>("fog");
+    QTest::addColumn<fog::FogState>("fog");
     QTest::addColumn<bool>("radial");
     QTest::addColumn<bool>("perVertex");
-    const std::pair<const char*, view::FogState> modes[] = {
+    const std::pair<const char*, fog::FogState> modes[] = {
         {"exp2 0.35", {GL_EXP2, 0.35f, 0, 10, kFogColour}},
         {"exp 0.35", {GL_EXP, 0.35f, 0, 10, kFogColour}},
         {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, kFogColour}},
@@ -116,7 +116,7 @@ void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays_data() {
 }
 
 void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays() {
-    QFETCH(view::FogState, fog);
+    QFETCH(fog::FogState, fog);
     QFETCH(bool, radial);
     QFETCH(bool, perVertex);
     view_->SetFog(fog);
@@ -130,7 +130,7 @@ void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays() {
     QVERIFY2(shaders, qPrintable(QGuiApplication::clipboard()->text()));
 
     const ShaderFrame frame = DrawWithShaders(
-        *shaders, inspector::Translated(inspector::Identity(), 0, 0, -kDepth), Quad(), kSide);
+        *shaders, fog::Translated(fog::Identity(), 0, 0, -kDepth), Quad(), kSide);
     QVERIFY2(frame.error.isEmpty(), qPrintable(frame.error));
     double worst = 0;
     QString where;

@@ -92,7 +92,7 @@ void ShaderWindowKeyboardTest::opensWithTheFocusOnANamedControl() {
 }
 
 void ShaderWindowKeyboardTest::tabGoesRoundEveryControlAndNeverEditsAShader() {
-    const inspector::ShaderPair before = window().shaders();
+    const fog::ShaderPair before = window().shaders();
     const QList<QWidget*> round = TabRound();
     QStringList reached;
     for (QWidget* widget : round) {

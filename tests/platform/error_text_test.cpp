@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the error box words itself, and which colour a system colour reference stands for.
 
-#include "platform/color_value.h"
-#include "platform/error_text.h"
-#include "platform/system_colors.h"
+#include "platform/controls/color_value.h"
+#include "platform/application/error_text.h"
+#include "platform/controls/system_colors.h"
 
 #include <QGuiApplication>
 #include <QPalette>

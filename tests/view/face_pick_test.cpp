@@ -4,8 +4,8 @@
 // back from the depth buffer.
 
 #include "test_main.h"
-#include "view/face_pick.h"
-#include "view/projection.h"
+#include "fog/face_pick.h"
+#include "fog/projection.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -83,10 +83,10 @@ void FacePickTest::rayMeetsTheFaceTheFrameShowsAtTheDepthItsBufferHolds() {
             if (!uniform(x, y))
                 continue;
             const int glY = side - 1 - y;
-            const std::optional<view::FaceHit> hit =
-                view::PickFace(angle, view::EyeRayThroughPixel(x, glY, side, side));
+            const std::optional<fog::FaceHit> hit =
+                fog::PickFace(angle, fog::EyeRayThroughPixel(x, glY, side, side));
             const std::optional<double> fromDepth =
-                view::EyeDistanceOfDepth(depth_[static_cast<std::size_t>(glY) * side + x]);
+                fog::EyeDistanceOfDepth(depth_[static_cast<std::size_t>(glY) * side + x]);
             const QByteArray where =
                 "(" + QByteArray::number(x) + ", " + QByteArray::number(y) + ")";
             if (mask.CubeAt(x, y) == FaceMask::kNone) {

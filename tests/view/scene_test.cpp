@@ -4,7 +4,7 @@
 // tells which pixels belong to which cube.
 
 #include "test_main.h"
-#include "view/fog_factor.h"
+#include "fog/fog_factor.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -36,12 +36,12 @@ struct ChannelRange {
 
 // The range an 8-bit lit channel of `cube` can take under `fog` over black, from the nearest
 // and farthest eye distances any of its points can have, with two steps of rounding slack.
-ChannelRange LitRange(const view::FogState& fog, int cube) {
+ChannelRange LitRange(const fog::FogState& fog, int cube) {
     const double centre = probe::CubeDistance(cube);
     const double nearest = std::max(probe::kNearPlane, centre - probe::kCubeReach);
     const double farthest = centre + probe::kCubeReach;
-    const double a = 255.0 * view::FogFactor(fog, nearest);
-    const double b = 255.0 * view::FogFactor(fog, farthest);
+    const double a = 255.0 * fog::FogFactor(fog, nearest);
+    const double b = 255.0 * fog::FogFactor(fog, farthest);
     return {static_cast<int>(std::floor(std::min(a, b))) - 2,
             static_cast<int>(std::ceil(std::max(a, b))) + 2};
 }
@@ -196,7 +196,7 @@ void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours() {
     QVERIFY(v.Open());
     // Linear fog that starts beyond the far plane leaves every face its own colour; grey is
     // none of theirs, so the background stands out.
-    const view::FogState clear{GL_LINEAR, 0.35f, 200.0f, 300.0f, view::FogColorOf(0x808080)};
+    const fog::FogState clear{GL_LINEAR, 0.35f, 200.0f, 300.0f, fog::FogColorOf(0x808080)};
     v.SetFog(clear);
     I::angle(*v.form) = angle == 0 ? 360 : angle - 1;
     const QImage frame = v.DrawFrame();
@@ -259,7 +259,7 @@ void SceneTest::defaultFogShowsTheNearCubesAndSinksTheRearOnes() {
     TestView v;
     QVERIFY(v.Open());
     // The fog the view opened with, untouched; the bounds below are those of this fog.
-    const view::FogState fog{GL_EXP2, 0.35f, 0.0f, 10.0f, view::TFogColor{}};
+    const fog::FogState fog{GL_EXP2, 0.35f, 0.0f, 10.0f, fog::TFogColor{}};
     I::angle(*v.form) = angle - 1;
     const QImage frame = v.DrawFrame();
     const FaceMask mask = FaceMask::Render(angle, v.Side());
@@ -300,7 +300,7 @@ void SceneTest::linearFogToTenHidesEveryCubeBeyondIt() {
     QFETCH(int, angle);
     TestView v;
     QVERIFY(v.Open());
-    view::FogState fog = I::fog(*v.form);
+    fog::FogState fog = I::fog(*v.form);
     fog.fogMode = GL_LINEAR;
     fog.fogStart = 0.0f;
     fog.fogEnd = 10.0f;
@@ -345,7 +345,7 @@ void SceneTest::fogColourIsTheBackgroundFromTheNextFrameOn() {
     const QByteArray blackBefore = NotAllOf(before, maskBefore, Background, black);
     QVERIFY2(blackBefore.isEmpty(), blackBefore.constData());
 
-    view::FogState fog = I::fog(*v.form);
+    fog::FogState fog = I::fog(*v.form);
     fog.fogColor = I::ColorToGL(*v.form, colour);
     v.SetFog(fog);
     const Rgb fogColour = probe::ToBytes(fog.fogColor);

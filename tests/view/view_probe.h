@@ -22,7 +22,7 @@ struct Rgb {
 
 Rgb PixelAt(const QImage& image, int x, int y);
 // 0..255 per channel, as an 8-bit colour buffer stores a 0..1 colour.
-Rgb ToBytes(const view::TFogColor& color);
+Rgb ToBytes(const fog::TFogColor& color);
 QByteArray Describe(const Rgb& color);
 // How QCOMPARE shows a colour.
 char* toString(const Rgb& color);
@@ -32,10 +32,10 @@ char* toString(const Rgb& color);
 // Draws one flat quad in `colour` square to the view axis at eye distance `distance`, covering
 // the whole view, over a clear that no fog gives. Puts back every GL state it touches apart
 // from the back buffer's contents.
-void DrawQuadAcross(double distance, const view::TFogColor& colour);
+void DrawQuadAcross(double distance, const fog::TFogColor& colour);
 // Draws that quad and reads the pixel `offset` (a fraction of the half side, 0 for the centre)
 // up and right of the centre of the side x side view.
-Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double offset = 0);
+Rgb QuadPixel(int side, double distance, const fog::TFogColor& colour, double offset = 0);
 
 // The geometry the picture is expected to have: rows at x = -4 and x = +4, cubes at
 // z = -3, -8, ..., -33, nearest first.

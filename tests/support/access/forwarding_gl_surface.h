@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/gl_surface.h"
+#include "platform/gl_surface/gl_surface.h"
 
 namespace platform {
 

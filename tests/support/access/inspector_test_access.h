@@ -30,7 +30,7 @@ public:
     bool curveWindowUserPlaced() const {
         return inspector_.beside_ != nullptr && inspector_.beside_->userPlaced_;
     }
-    const view::FogState& applied() const { return inspector_.applied_; }
+    const fog::FogState& applied() const { return inspector_.applied_; }
     // How many pixels of how many frames the probe has read so far.
     int probeReads() const { return inspector_.probe_.reads(); }
     // The pixel the probe reads, counted from the bottom-left as OpenGL counts.

@@ -10,7 +10,7 @@ struct TMainFormTestAccess {
     static platform::HDC hDC(const TMainForm& form) { return form.hDC; }
     static platform::HGLRC hRC(const TMainForm& form) { return form.hRC; }
     static std::int32_t& angle(TMainForm& form) { return form.angle; }
-    static view::FogState& fog(TMainForm& form) { return form.fog; }
+    static fog::FogState& fog(TMainForm& form) { return form.fog; }
     static void DrawScene(TMainForm& form) { form.DrawScene(); }
     static inspector::InspectorTestAccess inspector(TMainForm& form) {
         return inspector::InspectorTestAccess(*form.inspector_);
@@ -21,7 +21,7 @@ struct TMainFormTestAccess {
     // What the watcher may ask of the window.
     static view::ViewCommands& commands(TMainForm& form) { return form; }
     static void ApplyFog(TMainForm& form) { form.ApplyFog(); }
-    static view::TFogColor ColorToGL(const TMainForm& form, platform::TColor color) {
+    static fog::TFogColor ColorToGL(const TMainForm& form, platform::TColor color) {
         return form.ColorToGL(color);
     }
 };
