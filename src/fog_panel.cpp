@@ -15,7 +15,7 @@ QString NumberText(long double value) {
     return QString::fromStdString(FormatNumber(value));
 }
 
-int ColourByte(float component) {
+int ColorByte(float component) {
     return qRound(component * 255.0f);
 }
 
@@ -28,9 +28,9 @@ void TMainForm::DescribeView() {
                        "Farbe Rot %5, Grün %6, Blau %7")
             .arg(QString::fromLatin1(fog::FogModeName(fog.fogMode)), FloatText(fog.fogDensity),
                  FloatText(fog.fogStart), FloatText(fog.fogEnd))
-            .arg(ColourByte(fog.fogColor.red))
-            .arg(ColourByte(fog.fogColor.green))
-            .arg(ColourByte(fog.fogColor.blue));
+            .arg(ColorByte(fog.fogColor.red))
+            .arg(ColorByte(fog.fogColor.green))
+            .arg(ColorByte(fog.fogColor.blue));
     // The picture's own window lies over the whole panel, and is what a reader finds there.
     Screen->setAccessibleDescription(description);
     for (QWidget* picture : Screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -32,11 +32,11 @@ double FogFactor(const FogState& fog, double distance) {
     return std::clamp(f, 0.0, 1.0);
 }
 
-Rgb01 Fogged(const Rgb01& colour, const TFogColor& fogColor, double f) {
+Rgb01 Fogged(const Rgb01& color, const TFogColor& fogColor, double f) {
     const Rgb01 fogRgb = {fogColor.red, fogColor.green, fogColor.blue};
     Rgb01 out{};
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = f * colour[i] + (1.0 - f) * fogRgb[i];
+        out[i] = f * color[i] + (1.0 - f) * fogRgb[i];
     return out;
 }
 
@@ -44,11 +44,11 @@ bool Vanished(double f, double contrast) {
     return f * 255.0 * contrast < 0.5;
 }
 
-double Contrast(const Rgb01& colour, const TFogColor& fogColor) {
+double Contrast(const Rgb01& color, const TFogColor& fogColor) {
     const Rgb01 fogRgb = {fogColor.red, fogColor.green, fogColor.blue};
     double largest = 0.0;
-    for (std::size_t i = 0; i < colour.size(); ++i)
-        largest = std::max(largest, std::abs(colour[i] - fogRgb[i]));
+    for (std::size_t i = 0; i < color.size(); ++i)
+        largest = std::max(largest, std::abs(color[i] - fogRgb[i]));
     return largest;
 }
 

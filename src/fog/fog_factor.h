@@ -27,7 +27,7 @@ double FogFactor(const FogState& fog, double distance);
 using Rgb01 = std::array<double, 3>;
 
 // What blending `colour` with the fog colour at factor f gives, 0..1 per channel.
-Rgb01 Fogged(const Rgb01& colour, const TFogColor& fogColor, double f);
+Rgb01 Fogged(const Rgb01& color, const TFogColor& fogColor, double f);
 
 // Whether fog at factor f leaves nothing of a surface in a frame of 8 bits a channel: every
 // channel stored equals the fog colour's. `contrast` is the surface's largest channel
@@ -42,6 +42,6 @@ Rgb01 Fogged(const Rgb01& colour, const TFogColor& fogColor, double f);
 bool Vanished(double f, double contrast = 1.0);
 
 // The largest difference between `colour` and the fog colour in any channel, 0..1.
-double Contrast(const Rgb01& colour, const TFogColor& fogColor);
+double Contrast(const Rgb01& color, const TFogColor& fogColor);
 
 } // namespace fog

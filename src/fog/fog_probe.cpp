@@ -17,13 +17,13 @@ std::optional<FogBlend> BlendAt(const FogState& fog, const std::optional<FaceHit
                     {fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue}};
 }
 
-Bytes PredictedColour(const FogState& fog, const std::optional<FaceHit>& hit) {
-    Rgb01 colour = {fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue};
+Bytes PredictedColor(const FogState& fog, const std::optional<FaceHit>& hit) {
+    Rgb01 color = {fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue};
     if (const std::optional<FogBlend> blend = BlendAt(fog, hit))
-        colour = Fogged(blend->surface, fog.fogColor, blend->f);
+        color = Fogged(blend->surface, fog.fogColor, blend->f);
     Bytes bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<int>(std::lround(255.0 * colour[i]));
+        bytes[i] = static_cast<int>(std::lround(255.0 * color[i]));
     return bytes;
 }
 

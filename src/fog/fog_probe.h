@@ -42,6 +42,6 @@ std::optional<FogBlend> BlendAt(const FogState& fog, const std::optional<FaceHit
 // The colour the frame should show where `hit` is seen (or the background where none) under
 // `fog`: the face's own colour blended with the fog colour at the face's distance, or the fog
 // colour itself, as an 8-bit colour buffer stores it.
-Bytes PredictedColour(const FogState& fog, const std::optional<FaceHit>& hit);
+Bytes PredictedColor(const FogState& fog, const std::optional<FaceHit>& hit);
 
 } // namespace fog

@@ -54,7 +54,7 @@ std::string SideOf(const CubeFace& face) {
 }
 
 // The German name of a colour whose channels are each 0 or 1; empty for any other.
-std::string ColourName(const CubeFace& face) {
+std::string ColorName(const CubeFace& face) {
     const char* names[] = {"schwarz", "rot", "grün", "gelb", "blau", "magenta", "cyan", "weiß"};
     int index = 0;
     int bit = 1;
@@ -76,14 +76,14 @@ std::string Indented(const std::string& lines) {
 }
 
 std::string FaceTables() {
-    std::string colours =
+    std::string colors =
         "static const GLfloat faceColors[" + std::to_string(kCubeFaces.size()) + "][3] = {\n";
     std::string corners =
         "static const GLfloat faceCorners[" + std::to_string(kCubeFaces.size()) + "][4][3] = {\n";
     for (const CubeFace& face : kCubeFaces) {
         const std::string side = SideOf(face);
-        const std::string name = ColourName(face);
-        colours += "    " + Floats({face.red, face.green, face.blue}) + ", /* " + side +
+        const std::string name = ColorName(face);
+        colors += "    " + Floats({face.red, face.green, face.blue}) + ", /* " + side +
                    (name.empty() ? "" : ": " + name) + " */\n";
         corners += "    {";
         for (std::size_t i = 0; i < face.vertices.size(); ++i) {
@@ -92,7 +92,7 @@ std::string FaceTables() {
         }
         corners += "},\n";
     }
-    return colours + "};\n" + corners + "};\n";
+    return colors + "};\n" + corners + "};\n";
 }
 
 std::string CubeDistances() {

@@ -61,11 +61,11 @@ QList<QPointF> Vertical(double z, double height) {
     return {QPointF(z, 0.0), QPointF(z, height)};
 }
 
-QLineSeries* AddLine(QChart* chart, const QString& objectName, const QColor& colour, qreal width,
+QLineSeries* AddLine(QChart* chart, const QString& objectName, const QColor& color, qreal width,
                      Qt::PenStyle style = Qt::SolidLine) {
     auto* series = new QLineSeries(chart);
     series->setObjectName(objectName);
-    QPen pen(colour, width, style);
+    QPen pen(color, width, style);
     series->setPen(pen);
     chart->addSeries(series);
     return series;

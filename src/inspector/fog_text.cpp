@@ -88,11 +88,11 @@ QString FormulaText(const fog::FogState& fog) {
     }
 }
 
-QString BytesText(const fog::Bytes& colour) {
-    return QStringLiteral("(%1, %2, %3)").arg(colour[0]).arg(colour[1]).arg(colour[2]);
+QString BytesText(const fog::Bytes& color) {
+    return QStringLiteral("(%1, %2, %3)").arg(color[0]).arg(color[1]).arg(color[2]);
 }
 
-QString FaceColourName(int face) {
+QString FaceColorName(int face) {
     if (face < 0 || face >= static_cast<int>(fog::kCubeFaces.size()))
         return {};
     const fog::CubeFace& c = fog::kCubeFaces[static_cast<std::size_t>(face)];

@@ -34,7 +34,7 @@ fog::ProbeSample FrameProbe::Read(std::int32_t angle, const fog::FogState& appli
     sample.read = ReadPixel(x_, y_);
     sample.hit = fog::PickFace(angle, fog::EyeRayThroughPixel(x_, y_, side_, side_));
     sample.blend = fog::BlendAt(applied, sample.hit);
-    sample.predicted = fog::PredictedColour(applied, sample.hit);
+    sample.predicted = fog::PredictedColor(applied, sample.hit);
     return sample;
 }
 

@@ -20,8 +20,8 @@ const QString kChannels[3] = {QStringLiteral("R"), QStringLiteral("G"), QStringL
 constexpr long long kFactorScale = 10000;
 constexpr long long kStepScale = 100;
 
-long long StepUnits(double colour) {
-    return std::llround(255.0 * colour * kStepScale);
+long long StepUnits(double color) {
+    return std::llround(255.0 * color * kStepScale);
 }
 
 // f · surface + (1 − f) · fog in millionths of a step, with f in ten-thousandths.
@@ -89,7 +89,7 @@ QString ProbeWhereLine(const std::optional<fog::ProbeSample>& sample) {
             QStringLiteral(", Würfel %1 %2, %3")
                 .arg(sample->hit->cube % 7 + 1)
                 .arg(sample->hit->cube < 7 ? QStringLiteral("links") : QStringLiteral("rechts"))
-                .arg(FaceColourName(sample->hit->face));
+                .arg(FaceColorName(sample->hit->face));
     return where;
 }
 

@@ -98,8 +98,8 @@ void ReplaceText(QLineEdit* edit, const QString& text) {
 
 namespace {
 
-QColor AnswerColourButton(TMainForm& form, const QColor& colour, bool confirm) {
-    const QColor openedWith = AnswerColourChooser(form.btnColor, colour, confirm);
+QColor AnswerColorButton(TMainForm& form, const QColor& color, bool confirm) {
+    const QColor openedWith = AnswerColorChooser(form.btnColor, color, confirm);
     QTest::qVerify(openedWith.isValid(), "openedWith.isValid()", "no colour chooser came up",
                    __FILE__, __LINE__);
     return openedWith;
@@ -107,10 +107,10 @@ QColor AnswerColourButton(TMainForm& form, const QColor& colour, bool confirm) {
 
 } // namespace
 
-QColor ConfirmColor(TMainForm& form, const QColor& colour) {
-    return AnswerColourButton(form, colour, true);
+QColor ConfirmColor(TMainForm& form, const QColor& color) {
+    return AnswerColorButton(form, color, true);
 }
 
 QColor CancelColor(TMainForm& form, const QColor& tried) {
-    return AnswerColourButton(form, tried, false);
+    return AnswerColorButton(form, tried, false);
 }

@@ -80,5 +80,5 @@ void ReplaceText(QLineEdit* edit, const QString& text);
 
 // The colour button pressed, `colour` picked in the chooser and confirmed or (the colour a
 // user tries and thinks better of) cancelled. Each returns the colour the chooser opened with.
-QColor ConfirmColor(TMainForm& form, const QColor& colour);
+QColor ConfirmColor(TMainForm& form, const QColor& color);
 QColor CancelColor(TMainForm& form, const QColor& tried);

@@ -129,18 +129,18 @@ QString Disagreement(TMainForm& form) {
     }
 
     const QColor swatch = form.pnlColor->color();
-    const std::array<float, 4> colour{static_cast<float>(swatch.red() / 255.0),
+    const std::array<float, 4> color{static_cast<float>(swatch.red() / 255.0),
                                       static_cast<float>(swatch.green() / 255.0),
                                       static_cast<float>(swatch.blue() / 255.0), 0.0f};
-    const std::array<float, 4> fogColour{fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue,
+    const std::array<float, 4> fogColor{fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue,
                                          fog.fogColor.alpha};
-    if (form.ColorDialog->color() != swatch || fogColour != colour)
+    if (form.ColorDialog->color() != swatch || fogColor != color)
         return QStringLiteral("colour: swatch %1, chooser %2, fog (%3, %4, %5, %6)")
             .arg(swatch.name(), form.ColorDialog->color().name())
-            .arg(fogColour[0])
-            .arg(fogColour[1])
-            .arg(fogColour[2])
-            .arg(fogColour[3]);
+            .arg(fogColor[0])
+            .arg(fogColor[1])
+            .arg(fogColor[2])
+            .arg(fogColor[3]);
     return {};
 }
 
@@ -195,7 +195,7 @@ private:
     QString DragSlider();
     QString PressKey();
     QString MoveFocus();
-    QString ChooseColour();
+    QString ChooseColor();
 
     QRandomGenerator rng_;
     TMainForm* form_ = nullptr;
@@ -298,14 +298,14 @@ QString FogPanelRandomTest::MoveFocus() {
     return QStringLiteral("%1 from %2").arg(back ? "shift tab" : "tab", focus->objectName());
 }
 
-QString FogPanelRandomTest::ChooseColour() {
+QString FogPanelRandomTest::ChooseColor() {
     const bool confirm = rng_.bounded(2) == 0;
-    const QColor colour(rng_.bounded(256), rng_.bounded(256), rng_.bounded(256));
-    AnswerColourChooser(form_->btnColor, colour, confirm);
+    const QColor color(rng_.bounded(256), rng_.bounded(256), rng_.bounded(256));
+    AnswerColorChooser(form_->btnColor, color, confirm);
     // With no window manager on the display, nothing hands the activation back.
     form_->activateWindow();
     return QStringLiteral("%1 %2 in the colour chooser")
-        .arg(confirm ? "confirm" : "cancel", colour.name());
+        .arg(confirm ? "confirm" : "cancel", color.name());
 }
 
 void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
@@ -329,7 +329,7 @@ void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
         {4, &FogPanelRandomTest::DragSlider},
         {30, &FogPanelRandomTest::PressKey},
         {10, &FogPanelRandomTest::MoveFocus},
-        {1, &FogPanelRandomTest::ChooseColour},
+        {1, &FogPanelRandomTest::ChooseColor},
     }};
     int totalWeight = 0;
     for (const auto& action : actions)
@@ -377,9 +377,9 @@ void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
     QVERIFY(SameFloat(density, fog.fogDensity));
     QVERIFY2(start == fog.fogStart, qPrintable(QString::number(start)));
     QVERIFY2(end == fog.fogEnd, qPrintable(QString::number(end)));
-    std::array<GLfloat, 4> colour{-1, -1, -1, -1};
-    glGetFloatv(GL_FOG_COLOR, colour.data());
-    QCOMPARE(colour, (std::array<GLfloat, 4>{fog.fogColor.red, fog.fogColor.green,
+    std::array<GLfloat, 4> color{-1, -1, -1, -1};
+    glGetFloatv(GL_FOG_COLOR, color.data());
+    QCOMPARE(color, (std::array<GLfloat, 4>{fog.fogColor.red, fog.fogColor.green,
                                              fog.fogColor.blue, fog.fogColor.alpha}));
 
     // And the view still draws: the next frame's background is the swatch's colour.

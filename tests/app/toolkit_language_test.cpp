@@ -15,12 +15,12 @@ class ToolkitLanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void colourChooserSpeaksTheSystemLanguage();
+    void colorChooserSpeaksTheSystemLanguage();
     void ownTextsStayGerman();
     void aScreenReaderIsToldTheProgramSpeaksGerman();
 };
 
-void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
+void ToolkitLanguageTest::colorChooserSpeaksTheSystemLanguage() {
     TestView v;
     QVERIFY(v.Show());
 

@@ -53,11 +53,11 @@ TEST(CubeFaces, EachIsASquareOfEdgeTwoWithItsCornersInOrderAround) {
     }
 }
 
-TEST(CubeFaces, CoverTheSixSidesOnceInOrderZXYWithTheirColours) {
+TEST(CubeFaces, CoverTheSixSidesOnceInOrderZXYWithTheirColors) {
     struct Side {
         int axis;
         float at;
-        std::array<float, 3> colour;
+        std::array<float, 3> color;
     };
     const std::array<Side, 6> expected = {{
         {2, 1.0f, {0, 0, 1}},  // blue
@@ -72,7 +72,7 @@ TEST(CubeFaces, CoverTheSixSidesOnceInOrderZXYWithTheirColours) {
         const auto [axis, at] = PlaneOf(face);
         EXPECT_EQ(axis, expected[i].axis) << "face " << i;
         EXPECT_EQ(at, expected[i].at) << "face " << i;
-        EXPECT_EQ((std::array<float, 3>{face.red, face.green, face.blue}), expected[i].colour)
+        EXPECT_EQ((std::array<float, 3>{face.red, face.green, face.blue}), expected[i].color)
             << "face " << i;
     }
 }

@@ -167,7 +167,7 @@ TEST_P(Vanished, WhenTheLargestDifferenceRoundsToNoStep) {
     EXPECT_EQ(fog::Vanished(c.f, fog::Contrast(c.surface, c.fog)), c.vanished);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, Vanished, testing::ValuesIn(kTraces), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Colors, Vanished, testing::ValuesIn(kTraces), [](const auto& info) {
     std::string name = info.param.name;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch)))

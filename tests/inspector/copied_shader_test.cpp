@@ -31,12 +31,12 @@ struct Drawn {
 
 // The copied pair drawing a quad square to the view axis at eye distance `depth`, filling a
 // square frame with the 90-degree perspective; the colour at its middle.
-Drawn DrawQuad(const QString& copied, float depth, const fog::Rgb01& colour) {
+Drawn DrawQuad(const QString& copied, float depth, const fog::Rgb01& color) {
     const std::optional<ShaderTexts> shaders = SplitCopiedShaders(copied);
     if (!shaders)
         return {QStringLiteral("the separating lines are missing"), {}};
-    const auto r = static_cast<float>(colour[0]), g = static_cast<float>(colour[1]),
-               b = static_cast<float>(colour[2]);
+    const auto r = static_cast<float>(color[0]), g = static_cast<float>(color[1]),
+               b = static_cast<float>(color[2]);
     // Two triangles, each corner its position and colour, at z = -depth.
     const std::vector<float> corners = {
         -depth, -depth, -depth, r, g, b, depth,  -depth, -depth, r, g, b,
@@ -96,10 +96,10 @@ void CopiedShaderTest::copiedPairFogsAQuadAsTheEquationSays() {
           "uniform mat4 modelView;", "uniform mat4 projection;", "out vec4 fragColor;",
           "uniform vec4 fogColor = vec4("})
         QVERIFY2(copied.contains(QLatin1String(line)), line);
-    const fog::Rgb01 colour = {0.2, 0.9, 0.6};
-    const Drawn drawn = DrawQuad(copied, depth, colour);
+    const fog::Rgb01 color = {0.2, 0.9, 0.6};
+    const Drawn drawn = DrawQuad(copied, depth, color);
     QVERIFY2(drawn.error.isEmpty(), qPrintable(drawn.error));
-    const fog::Rgb01 expected = fog::Fogged(colour, fog.fogColor, fog::FogFactor(fog, depth));
+    const fog::Rgb01 expected = fog::Fogged(color, fog.fogColor, fog::FogFactor(fog, depth));
     for (std::size_t c = 0; c < 3; ++c)
         QVERIFY2(std::abs(drawn.rgb[c] - static_cast<int>(std::lround(expected[c] * 255))) <= 1,
                  qPrintable(QStringLiteral("channel %1: %2, the equation %3")

@@ -359,7 +359,7 @@ Step Distances(float start, float end) {
                 }));
             }};
 }
-Step Colour(float red, float green, float blue) {
+Step Color(float red, float green, float blue) {
     return {"colour", [=](Scene& s) {
                 s.Set(With(s.fog, [&](auto& f) { f.fogColor = {red, green, blue, 0.0f}; }));
             }};
@@ -445,7 +445,7 @@ const std::vector<Case>& Cases() {
         {"start and end there and back",
          {Mode(GL_LINEAR), Distances(2.0f, 6.0f), Distances(0.0f, 10.0f), Mode(GL_EXP2)},
          true},
-        {"colour there and back", {Colour(0.25f, 0.5f, 0.75f), Colour(0, 0, 0)}, true},
+        {"colour there and back", {Color(0.25f, 0.5f, 0.75f), Color(0, 0, 0)}, true},
         {"ganzer Bereich on and off", {WholeRange(true), WholeRange(false)}, true},
         {"ganzer Bereich with linear",
          {WholeRange(true), Mode(GL_LINEAR), Distances(5.0f, 40.0f)},

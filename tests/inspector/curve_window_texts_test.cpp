@@ -47,7 +47,7 @@ fog::ProbeSample OnACube() {
     const fog::FogState fog{GL_EXP, 0.2f, 0, 10, {0.5f, 0.5f, 0.5f}};
     sample.blend = fog::BlendAt(fog, sample.hit);
     sample.read = {128, 127, 128};
-    sample.predicted = fog::PredictedColour(fog, sample.hit);
+    sample.predicted = fog::PredictedColor(fog, sample.hit);
     return sample;
 }
 

@@ -55,8 +55,8 @@ void FogCommandsProgramTest::copiedCommandsFogALearnersQuadAsTheViewDoes_data() 
     QTest::addColumn<float>("density");
     QTest::addColumn<float>("start");
     QTest::addColumn<float>("end");
-    QTest::addColumn<uint>("fogColour");
-    QTest::addColumn<uint>("quadColour");
+    QTest::addColumn<uint>("fogColor");
+    QTest::addColumn<uint>("quadColor");
     QTest::addColumn<double>("distance");
 
     const uint white = platform::clWhite;
@@ -82,10 +82,10 @@ void FogCommandsProgramTest::copiedCommandsFogALearnersQuadAsTheViewDoes() {
     QFETCH(float, density);
     QFETCH(float, start);
     QFETCH(float, end);
-    QFETCH(uint, fogColour);
-    QFETCH(uint, quadColour);
+    QFETCH(uint, fogColor);
+    QFETCH(uint, quadColor);
     QFETCH(double, distance);
-    const fog::FogState fog{mode, density, start, end, fog::FogColorOf(fogColour)};
+    const fog::FogState fog{mode, density, start, end, fog::FogColorOf(fogColor)};
     view_->SetFog(fog);
 
     QGuiApplication::clipboard()->clear();
@@ -102,7 +102,7 @@ void FogCommandsProgramTest::copiedCommandsFogALearnersQuadAsTheViewDoes() {
         {"-x", "c", "-std=c99", "-Wall", "-Werror"}, {"-lGLU", "-lGL", "-lX11", "-lm"}, error);
     QVERIFY2(!programPath.isEmpty(), qPrintable(error));
 
-    const fog::TFogColor quad = fog::FogColorOf(quadColour);
+    const fog::TFogColor quad = fog::FogColorOf(quadColor);
     QProcess program;
     program.setProcessEnvironment(EnvironmentWithoutPreloads());
     program.start(programPath,

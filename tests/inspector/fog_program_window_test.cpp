@@ -88,7 +88,7 @@ void FogProgramWindowTest::copiedProgramShowsTheViewsLastFrame_data() {
     QTest::addColumn<float>("density");
     QTest::addColumn<float>("start");
     QTest::addColumn<float>("end");
-    QTest::addColumn<uint>("fogColour");
+    QTest::addColumn<uint>("fogColor");
     QTest::addColumn<int>("angle");
 
     QTest::newRow("default exp2 in black at 1")
@@ -112,9 +112,9 @@ void FogProgramWindowTest::copiedProgramShowsTheViewsLastFrame() {
     QFETCH(float, density);
     QFETCH(float, start);
     QFETCH(float, end);
-    QFETCH(uint, fogColour);
+    QFETCH(uint, fogColor);
     QFETCH(int, angle);
-    view_->SetFog({mode, density, start, end, fog::FogColorOf(fogColour)});
+    view_->SetFog({mode, density, start, end, fog::FogColorOf(fogColor)});
     // The frame before the wanted one, so that the view's own next frame is at `angle`.
     I::angle(*view_->form) = angle == 0 ? 360 : angle - 1;
     const QImage frame = view_->DrawFrame().convertToFormat(QImage::Format_RGB32);

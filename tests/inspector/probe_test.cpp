@@ -100,7 +100,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel_data() {
     QTest::addColumn<float>("density");
     QTest::addColumn<float>("start");
     QTest::addColumn<float>("end");
-    QTest::addColumn<uint>("fogColour");
+    QTest::addColumn<uint>("fogColor");
     QTest::addColumn<int>("cube");
 
     const uint grey = platform::RGB(0x80, 0x80, 0x80);
@@ -109,7 +109,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel_data() {
         const char* name;
         int mode;
         float density, start, end;
-        uint colour;
+        uint color;
     };
     const Fog fogs[] = {
         {"default", GL_EXP2, 0.35f, 0, 10, platform::clBlack},
@@ -121,7 +121,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel_data() {
     for (const Fog& fog : fogs)
         for (const int cube : {1, 2, 8, -1})
             QTest::addRow("%s, %s %d", fog.name, cube < 0 ? "background" : "cube", cube)
-                << fog.mode << fog.density << fog.start << fog.end << fog.colour << cube;
+                << fog.mode << fog.density << fog.start << fog.end << fog.color << cube;
 }
 
 void ProbeTest::probeUnderThePointerExplainsThePixel() {
@@ -129,10 +129,10 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     QFETCH(float, density);
     QFETCH(float, start);
     QFETCH(float, end);
-    QFETCH(uint, fogColour);
+    QFETCH(uint, fogColor);
     QFETCH(int, cube);
     TMainForm& form = *view_->form;
-    const fog::FogState fog{mode, density, start, end, fog::FogColorOf(fogColour)};
+    const fog::FogState fog{mode, density, start, end, fog::FogColorOf(fogColor)};
     view_->SetFog(fog);
     const int side = view_->Side();
     QCOMPARE(form.Screen->devicePixelRatioF(), 1.0);

@@ -48,7 +48,7 @@ std::optional<fog::ProbeSample> SampleOf(const Case& c) {
     sample.hit = c.hit;
     sample.blend = fog::BlendAt(c.fog, c.hit);
     sample.read = c.read;
-    sample.predicted = fog::PredictedColour(c.fog, c.hit);
+    sample.predicted = fog::PredictedColor(c.fog, c.hit);
     return sample;
 }
 
@@ -194,14 +194,14 @@ std::vector<WrittenRow> EveryRow() {
         {GL_EXP, 0.35f, 0, 10, {}},    {GL_EXP, 0.05f, 0, 10, {}},      {GL_LINEAR, 0.35f, 0, 10, {}},
         {GL_LINEAR, 0.35f, 5, 30, {}}, {GL_LINEAR, 0.35f, 0, 25.5f, {}},
     };
-    const fog::TFogColor colours[] = {
+    const fog::TFogColor colors[] = {
         kBlack, kGrey, kTeal, {0x40 / 255.0f, 0x80 / 255.0f, 0xC0 / 255.0f},
         {1.0f, 1.0f, 1.0f}, {0x0B / 255.0f, 0xF5 / 255.0f, 0x63 / 255.0f},
     };
     std::vector<WrittenRow> rows;
     for (fog::FogState fog : fogs) {
-        for (const fog::TFogColor& colour : colours) {
-            fog.fogColor = colour;
+        for (const fog::TFogColor& color : colors) {
+            fog.fogColor = color;
             for (int face = 0; face < 6; ++face) {
                 for (double z = 1.0; z < 40.0; z += 0.0371) {
                     const Case c{"", fog, fog::FaceHit{3, face, z}, true, {}, "", {}};
@@ -298,10 +298,10 @@ TEST(ProbeArithmetic, EveryRowShowsTheBlendInStepsAndTheStepTheFrameStores) {
 }
 
 // Over the background the row is the fog colour in steps, as the frame holds it.
-TEST(ProbeArithmetic, TheBackgroundIsTheFogColourInSteps) {
+TEST(ProbeArithmetic, TheBackgroundIsTheFogColorInSteps) {
     SetDecimalSeparator(',');
-    for (const fog::TFogColor& colour : {kBlack, kGrey, kTeal}) {
-        const fog::FogState fog{GL_EXP2, 0.35f, 0, 10, colour};
+    for (const fog::TFogColor& color : {kBlack, kGrey, kTeal}) {
+        const fog::FogState fog{GL_EXP2, 0.35f, 0, 10, color};
         const Case c{"", fog, std::nullopt, true, {}, "", {}};
         const std::optional<fog::ProbeSample> sample = SampleOf(c);
         const QStringList rows = inspector::BlendRows(sample);

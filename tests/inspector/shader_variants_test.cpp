@@ -33,7 +33,7 @@ constexpr int kSide = 32;
 constexpr float kHalf = 2.0f;
 constexpr float kDepth = 2.0f;
 constexpr std::array<float, 3> kFace = {1.0f, 0.1f, 0.6f};
-constexpr fog::TFogColor kFogColour{0.0f, 0.9f, 0.2f, 0.0f};
+constexpr fog::TFogColor kFogColor{0.0f, 0.9f, 0.2f, 0.0f};
 
 // The fog equations of glFog, clamped.
 double Equation(const fog::FogState& fog, double z) {
@@ -103,9 +103,9 @@ void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays_data() {
     QTest::addColumn<bool>("radial");
     QTest::addColumn<bool>("perVertex");
     const std::pair<const char*, fog::FogState> modes[] = {
-        {"exp2 0.35", {GL_EXP2, 0.35f, 0, 10, kFogColour}},
-        {"exp 0.35", {GL_EXP, 0.35f, 0, 10, kFogColour}},
-        {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, kFogColour}},
+        {"exp2 0.35", {GL_EXP2, 0.35f, 0, 10, kFogColor}},
+        {"exp 0.35", {GL_EXP, 0.35f, 0, 10, kFogColor}},
+        {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, kFogColor}},
     };
     for (const auto& [name, fog] : modes)
         for (const bool radial : {false, true})
@@ -139,10 +139,10 @@ void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays() {
             const double z = Distance(radial, perVertex, x, y);
             const double f = Equation(fog, z);
             const std::array<int, 3> read = frame.Rgb(x, y);
-            const std::array<float, 3> fogColour = {fog.fogColor.red, fog.fogColor.green,
+            const std::array<float, 3> fogColor = {fog.fogColor.red, fog.fogColor.green,
                                                     fog.fogColor.blue};
             for (std::size_t c = 0; c < 3; ++c) {
-                const double expected = 255.0 * (f * kFace[c] + (1 - f) * fogColour[c]);
+                const double expected = 255.0 * (f * kFace[c] + (1 - f) * fogColor[c]);
                 if (std::abs(read[c] - expected) > worst) {
                     worst = std::abs(read[c] - expected);
                     where = QStringLiteral("pixel (%1, %2), channel %3: %4, the equation at "

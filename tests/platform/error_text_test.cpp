@@ -17,8 +17,8 @@ private slots:
     void titleIsTheExecutableName();
     void fullStopIsAddedAboveTheDot_data();
     void fullStopIsAddedAboveTheDot();
-    void systemColoursFollowThePalette_data();
-    void systemColoursFollowThePalette();
+    void systemColorsFollowThePalette_data();
+    void systemColorsFollowThePalette();
 };
 
 void ErrorTextTest::titleIsTheExecutableName_data() {
@@ -74,7 +74,7 @@ void ErrorTextTest::fullStopIsAddedAboveTheDot() {
     QCOMPARE(QString::fromStdString(platform::MessageWithFullStop(message.toStdString())), shown);
 }
 
-void ErrorTextTest::systemColoursFollowThePalette_data() {
+void ErrorTextTest::systemColorsFollowThePalette_data() {
     QTest::addColumn<platform::TColor>("color");
     QTest::addColumn<QColor>("expected");
     const QPalette palette = QGuiApplication::palette();
@@ -94,7 +94,7 @@ void ErrorTextTest::systemColoursFollowThePalette_data() {
         << platform::TColor{platform::kSystemColorFlag | 200} << QColor(Qt::black);
 }
 
-void ErrorTextTest::systemColoursFollowThePalette() {
+void ErrorTextTest::systemColorsFollowThePalette() {
     QFETCH(platform::TColor, color);
     QFETCH(QColor, expected);
     QCOMPARE(platform::ResolveColor(color), platform::ColorValueOf(expected));

@@ -57,13 +57,13 @@ ShaderFrame DrawWithShaders(const ShaderTexts& shaders, const fog::Matrix4& mode
         return out;
     }
     QOpenGLExtraFunctions& gl = *context.extraFunctions();
-    unsigned framebuffer = 0, colour0 = 0;
+    unsigned framebuffer = 0, color0 = 0;
     gl.glGenFramebuffers(1, &framebuffer);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl.glGenRenderbuffers(1, &colour0);
-    gl.glBindRenderbuffer(GL_RENDERBUFFER, colour0);
+    gl.glGenRenderbuffers(1, &color0);
+    gl.glBindRenderbuffer(GL_RENDERBUFFER, color0);
     gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, side, side);
-    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour0);
+    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color0);
     gl.glViewport(0, 0, side, side);
 
     const unsigned vertex = Compile(gl, GL_VERTEX_SHADER, shaders.vertex, out.error);

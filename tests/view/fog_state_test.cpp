@@ -110,7 +110,7 @@ std::vector<Call> ExpectedCalls(const ApplyCase& c) {
             Fogf(GL_FOG_END, c.fog.fogEnd)};
 }
 
-TEST_P(ApplyFogCalls, AreColourModeDensityStartEndWithTheStoredValues) {
+TEST_P(ApplyFogCalls, AreColorModeDensityStartEndWithTheStoredValues) {
     EXPECT_EQ(CallsOf(GetParam().fog), ExpectedCalls(GetParam()));
 }
 
@@ -187,7 +187,7 @@ TEST_P(FogColorOfValue, GivesEachByteOver255WithAlphaZero) {
     EXPECT_EQ(Bits(got.alpha), Bits(0.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourValues, FogColorOfValue, ::testing::ValuesIn(kColorCases),
+INSTANTIATE_TEST_SUITE_P(ColorValues, FogColorOfValue, ::testing::ValuesIn(kColorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FogColorOf, EveryByteOfEveryChannelIsTheFloatNearestByteOver255) {

@@ -37,8 +37,8 @@ private:
     // The pixels of the whole view, differing from `fogColour`, with a quad in `colour`
     // filling it square to the view axis at eye distance `distance`, drawn over a clear that
     // no fog gives, so that a pixel the quad missed counts as well.
-    int PixelsUnlikeTheFog(double distance, const fog::TFogColor& colour,
-                           const fog::TFogColor& fogColour);
+    int PixelsUnlikeTheFog(double distance, const fog::TFogColor& color,
+                           const fog::TFogColor& fogColor);
     // Checks each of `distances` for whether any pixel still shows the quad.
     void Check(const fog::FogState& fog, const fog::TFogColor& quad,
                const std::vector<double>& gone, const std::vector<double>& showing);
@@ -55,12 +55,12 @@ void VanishingFrameTest::cleanupTestCase() {
     view_.reset();
 }
 
-int VanishingFrameTest::PixelsUnlikeTheFog(double distance, const fog::TFogColor& colour,
-                                           const fog::TFogColor& fogColour) {
-    probe::DrawQuadAcross(distance, colour);
+int VanishingFrameTest::PixelsUnlikeTheFog(double distance, const fog::TFogColor& color,
+                                           const fog::TFogColor& fogColor) {
+    probe::DrawQuadAcross(distance, color);
     const int side = view_->Side();
     const QImage frame = ReadBackBuffer(side, side);
-    const probe::Rgb fog = probe::ToBytes(fogColour);
+    const probe::Rgb fog = probe::ToBytes(fogColor);
     int unlike = 0;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
@@ -139,8 +139,8 @@ void VanishingFrameTest::aFullContrastSurfaceIsGoneFromTheMarkOn() {
 void VanishingFrameTest::lessContrastVanishesWhereItsOwnContrastSays_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<float>("density");
-    QTest::addColumn<uint>("fogColour");
-    QTest::addColumn<uint>("quadColour");
+    QTest::addColumn<uint>("fogColor");
+    QTest::addColumn<uint>("quadColor");
     const auto row = [](const char* name, int mode, float density, uint fog, uint quad) {
         QTest::newRow(name) << mode << density << fog << quad;
     };
@@ -159,10 +159,10 @@ void VanishingFrameTest::lessContrastVanishesWhereItsOwnContrastSays_data() {
 void VanishingFrameTest::lessContrastVanishesWhereItsOwnContrastSays() {
     QFETCH(int, mode);
     QFETCH(float, density);
-    QFETCH(uint, fogColour);
-    QFETCH(uint, quadColour);
-    const fog::FogState fog{mode, density, 0, 10, fog::FogColorOf(fogColour)};
-    const fog::TFogColor quad = fog::FogColorOf(quadColour);
+    QFETCH(uint, fogColor);
+    QFETCH(uint, quadColor);
+    const fog::FogState fog{mode, density, 0, 10, fog::FogColorOf(fogColor)};
+    const fog::TFogColor quad = fog::FogColorOf(quadColor);
     const double contrast = fog::Contrast({quad.red, quad.green, quad.blue}, fog.fogColor);
     // The edge by the rule, closed in on from the eye; f falls with distance in these modes.
     double shows = 1.0, gone = 60.0;

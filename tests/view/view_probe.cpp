@@ -27,7 +27,7 @@ char* toString(const Rgb& color) {
     return qstrdup(Describe(color).constData());
 }
 
-void DrawQuadAcross(double distance, const fog::TFogColor& colour) {
+void DrawQuadAcross(double distance, const fog::TFogColor& color) {
     glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
     GLint matrixMode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
@@ -41,7 +41,7 @@ void DrawQuadAcross(double distance, const fog::TFogColor& colour) {
     const auto z = static_cast<GLfloat>(-distance);
     const auto half = static_cast<GLfloat>(1.5 * distance);
     glBegin(GL_QUADS);
-    glColor3f(colour.red, colour.green, colour.blue);
+    glColor3f(color.red, color.green, color.blue);
     glVertex3f(-half, -half, z);
     glVertex3f(half, -half, z);
     glVertex3f(half, half, z);
@@ -53,8 +53,8 @@ void DrawQuadAcross(double distance, const fog::TFogColor& colour) {
     glPopAttrib();
 }
 
-Rgb QuadPixel(int side, double distance, const fog::TFogColor& colour, double offset) {
-    DrawQuadAcross(distance, colour);
+Rgb QuadPixel(int side, double distance, const fog::TFogColor& color, double offset) {
+    DrawQuadAcross(distance, color);
     std::array<GLubyte, 4> read{};
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -32,10 +32,10 @@ char* toString(const Rgb& color);
 // Draws one flat quad in `colour` square to the view axis at eye distance `distance`, covering
 // the whole view, over a clear that no fog gives. Puts back every GL state it touches apart
 // from the back buffer's contents.
-void DrawQuadAcross(double distance, const fog::TFogColor& colour);
+void DrawQuadAcross(double distance, const fog::TFogColor& color);
 // Draws that quad and reads the pixel `offset` (a fraction of the half side, 0 for the centre)
 // up and right of the centre of the side x side view.
-Rgb QuadPixel(int side, double distance, const fog::TFogColor& colour, double offset = 0);
+Rgb QuadPixel(int side, double distance, const fog::TFogColor& color, double offset = 0);
 
 // The geometry the picture is expected to have: rows at x = -4 and x = +4, cubes at
 // z = -3, -8, ..., -33, nearest first.
@@ -54,7 +54,7 @@ inline const double kCubeReach = std::sqrt(3.0);
 constexpr double kNearPlane = 1.0;
 
 // The colour each face of the table should have, in table order.
-constexpr std::array<Rgb, 6> kFaceColours = {{
+constexpr std::array<Rgb, 6> kFaceColors = {{
     {0, 0, 255},   // z = +1, blue
     {255, 255, 0}, // z = -1, yellow
     {255, 0, 255}, // x = -1, magenta

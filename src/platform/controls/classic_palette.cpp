@@ -29,11 +29,11 @@ QPalette Settled(QPalette palette) {
 }
 
 // Relative luminance and contrast ratio as the web accessibility guidelines define them.
-double Luminance(const QColor& colour) {
+double Luminance(const QColor& color) {
     const auto linear = [](double c) {
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    const QColor rgb = colour.toRgb();
+    const QColor rgb = color.toRgb();
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
            0.0722 * linear(rgb.blueF());
 }
