@@ -20,6 +20,8 @@ struct TFogColor {
     float green = 0.0f;
     float blue = 0.0f;
     float alpha = 0.0f;
+
+    friend bool operator==(const TFogColor&, const TFogColor&) = default;
 };
 
 struct FogState {
