@@ -127,6 +127,12 @@ void Inspector::FogApplied(const fog::FogState& fog) {
     UpdateInputNote();
 }
 
+void Inspector::ExtrasApplied(const fog::FogExtras& extras) {
+    extrasApplied_ = extras;
+    probe_.Reset();
+    shaderFog_->ExtrasApplied(extras);
+}
+
 void Inspector::UpdateInputNote() {
     QStringList notes;
     if (startEdit_ != nullptr)
@@ -212,13 +218,14 @@ void Inspector::CopyShaders() {
 }
 
 void Inspector::CopyCommands() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(fog::FogCommands(applied_)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(fog::FogCommands(applied_, extrasApplied_)));
 }
 
 void Inspector::CopyProgram() {
     // The view's size in Qt's pixels, which are the learner's window's too.
     QGuiApplication::clipboard()->setText(QString::fromStdString(
-        fog::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height())));
+        fog::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height(),
+                       extrasApplied_)));
 }
 
 void Inspector::SavePicture() {

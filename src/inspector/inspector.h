@@ -10,6 +10,7 @@
 // window shown), so otherwise it costs the frame loop nothing.
 
 #include "inspector/frame_probe.h"
+#include "fog/fog_extras.h"
 #include "fog/fog_values.h"
 #include "view/view_commands.h"
 #include "view/view_observer.h"
@@ -40,6 +41,7 @@ public:
 
     void FogApplied(const fog::FogState& fog) override;
     void FrameFinished(std::int32_t angle) override;
+    void ExtrasApplied(const fog::FogExtras& extras) override;
 
     void ToggleCurveWindow();
     void CopyCommands();
@@ -71,6 +73,7 @@ private:
     QWidget* view_;
     view::ViewCommands& commands_;
     fog::FogState applied_ = fog::kDefaultFog;
+    fog::FogExtras extrasApplied_ = fog::kDefaultExtras;
     // The menu's entries, also reachable by their shortcuts from the whole main window.
     QAction* curveAction_;
     QAction* copyAction_;

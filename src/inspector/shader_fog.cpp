@@ -109,6 +109,13 @@ void ShaderFog::FogApplied(const fog::FogState& fog) {
         Generate(false);
 }
 
+void ShaderFog::ExtrasApplied(const fog::FogExtras& extras) {
+    extras_ = extras;
+    keptAngle_.reset();
+    ++keptSerial_;
+    comparisonDue_ = true;
+}
+
 void ShaderFog::Generate(bool build) {
     const fog::ShaderChoices choices = window_->choices();
     const fog::ShaderPair shaders = FogShaders(fog_, choices);
