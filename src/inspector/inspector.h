@@ -28,6 +28,7 @@ namespace inspector {
 
 class BesideMainWindow;
 class FogCurveWindow;
+class FurtherFogPane;
 class ShaderFog;
 
 class Inspector : public QObject, public view::ViewObserver {
@@ -50,6 +51,8 @@ public:
     void SaveCurve();
     void ToggleShaderWindow();
     void CopyShaders();
+    // "Weitere Nebelparameter" as a tool window of its own, until it joins the others.
+    void ToggleFurtherFogPane();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +87,9 @@ private:
     QAction* saveCurveAction_;              // enabled while the curve window shows the curve
     QAction* shaderAction_;
     QAction* copyShaderAction_;
+    QAction* furtherFogAction_;
+    FurtherFogPane* furtherFog_ = nullptr; // a top-level of its own, deleted with this
+    BesideMainWindow* furtherFogBeside_ = nullptr;
     QMenu* menu_ = nullptr;                 // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
     BesideMainWindow* beside_ = nullptr;
