@@ -53,6 +53,9 @@ signals:
 private:
     friend class ShaderFogTestAccess; // tests and the benchmark read the proof and the twin
 
+    // The window's choices, with what the classic side's further state decides: the fog
+    // coordinate, and the sign of GL_EYE_PLANE.
+    fog::ShaderChoices Choices() const;
     void Generate(bool build);
     void Build(const fog::ShaderPair& shaders);
     void Built(const BuildResult& result);
