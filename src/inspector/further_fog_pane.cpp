@@ -106,7 +106,8 @@ FurtherFogPane::FurtherFogPane(view::ViewCommands& commands, QWidget* parent)
     layout->addWidget(coord);
 
     auto* clear = new QGroupBox(QStringLiteral("Hintergrund"), this);
-    auto* clearLayout = new QHBoxLayout(clear);
+    auto* clearLayout = new QVBoxLayout(clear);
+    auto* colorRow = new QHBoxLayout;
     clearWithFog_ = new QCheckBox(QStringLiteral("Hintergrund in Nebelfarbe"), clear);
     clearWithFog_->setChecked(true);
     clearColor_ = new QComboBox(clear);
@@ -117,8 +118,9 @@ FurtherFogPane::FurtherFogPane(view::ViewCommands& commands, QWidget* parent)
     auto* colorLabel = new QLabel(QStringLiteral("&Eigene Farbe:"), clear);
     colorLabel->setBuddy(clearColor_);
     clearLayout->addWidget(clearWithFog_);
-    clearLayout->addWidget(colorLabel);
-    clearLayout->addWidget(clearColor_, 1);
+    colorRow->addWidget(colorLabel);
+    colorRow->addWidget(clearColor_, 1);
+    clearLayout->addLayout(colorRow);
     layout->addWidget(clear);
 
     auto* eye = new QGroupBox(QStringLiteral("Auge"), this);
@@ -147,8 +149,9 @@ FurtherFogPane::FurtherFogPane(view::ViewCommands& commands, QWidget* parent)
     eyeAt_ = new QLabel(eye);
     stepRow->addWidget(forward_);
     stepRow->addWidget(back_);
-    stepRow->addWidget(eyeAt_, 1);
+    stepRow->addStretch(1);
     eyeLayout->addLayout(stepRow);
+    eyeLayout->addWidget(eyeAt_);
     eyeLayout->addWidget(Sentence(
         QStringLiteral("Gedreht ändert der ebene Nebel (GL_EYE_PLANE_ABSOLUTE_NV), welche Würfel "
                        "im Nebel stehen: |z_e| folgt der Blickrichtung. Der radiale Nebel "

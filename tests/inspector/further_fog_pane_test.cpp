@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <QScreen>
 #include <QTest>
 
 using I = TMainFormTestAccess;
@@ -90,6 +91,8 @@ void FurtherFogPaneTest::itsKeyShowsItBesideTheMainWindowAndHidesIt() {
                                 .arg(v.form->frameGeometry().y())
                                 .arg(v.form->frameGeometry().width())
                                 .arg(v.form->frameGeometry().height())));
+    // All of it on the screen.
+    QVERIFY(v.form->screen()->availableGeometry().contains(Pane()->frameGeometry()));
     QTest::keyClick(v.form.get(), Qt::Key_F7);
     QTRY_VERIFY(!Pane()->isVisible());
 }
