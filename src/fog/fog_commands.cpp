@@ -107,7 +107,7 @@ const char* DistanceComment(DistanceMode mode) {
     case DistanceMode::EyePlane:
         return "z mit Vorzeichen: vor dem Auge negativ (GL_NV_fog_distance)";
     case DistanceMode::EyeRadial:
-        return "z: Abstand zum Auge, je Ecke gerechnet (GL_NV_fog_distance)";
+        return "z: gerader Abstand zum Auge (GL_NV_fog_distance); Mesa: je Ecke";
     case DistanceMode::EyePlaneAbsolute:
         break;
     }
