@@ -16,6 +16,7 @@
 #include "platform/gl_surface/gl_surface.h"
 #include "platform/controls/up_down.h"
 #include "ui_main.h"
+#include "view/fog_extras_gl.h"
 #include "view/fog_state.h"
 #include "view/view_commands.h"
 #include "view/view_observer.h"
@@ -81,6 +82,11 @@ private:
     void StepAngle() override;
     void RequestFrame() override;
     std::int32_t DrawnAngle() const override;
+    // The fog's further state (fog_extras_window.cpp).
+    void SetFogExtras(const fog::FogExtras& extras) override;
+    view::FogExtrasOffer FogExtrasOffered() const override;
+    // What the view's context offers of it, asked each time the context is new.
+    void QueryFogExtras();
     // Viewport, projection, modelview and depth test: the fixed state every frame relies on.
     void SetUpViewState();
     // The start and the end pair behave alike: an edit and a spinner that the handlers keep
@@ -99,6 +105,8 @@ private:
     platform::HDC hDC = nullptr;
     std::int32_t angle = 0;
     fog::FogState fog;
+    fog::FogExtras extras_;
+    view::FogExtrasGl extrasGl_;
     // Set when the view's window got a new native surface: before the next frame or fog
     // change, the view is set up on it again with the fog it had.
     bool surfaceRenewed_ = false;

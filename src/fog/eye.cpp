@@ -14,7 +14,7 @@ double Radians(float degrees) {
 
 } // namespace
 
-Matrix4 EyeModelView(const FogExtras& extras) {
+EyeMatrix EyeModelView(const FogExtras& extras) {
     // Turning the eye left by a turns the scene right about the eye: a rotation by -a about y,
     // then the step, which brings the scene `eyeForward` units nearer (+z in eye space).
     const double a = -Radians(extras.eyeTurnDegrees);
@@ -27,7 +27,7 @@ Matrix4 EyeModelView(const FogExtras& extras) {
 }
 
 EyeVector SceneToEye(const FogExtras& extras, const EyeVector& p) {
-    const Matrix4 m = EyeModelView(extras);
+    const EyeMatrix m = EyeModelView(extras);
     return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
             m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
             m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};

@@ -15,8 +15,8 @@ namespace fog {
 // vertical axis (positive to the left) and stepped `eyeForward` units along its own line of
 // sight, as the calls glTranslatef(0, 0, eyeForward); glRotatef(-eyeTurnDegrees, 0, 1, 0)
 // set it up before the cubes. The identity at the defaults.
-using Matrix4 = std::array<double, 16>;
-Matrix4 EyeModelView(const FogExtras& extras);
+using EyeMatrix = std::array<double, 16>;
+EyeMatrix EyeModelView(const FogExtras& extras);
 
 // A point of the scene (the coordinates the cubes are placed in, the eye at the origin
 // looking down -z before it turns) in eye coordinates.

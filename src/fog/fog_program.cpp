@@ -5,6 +5,7 @@
 
 #include "fog/cube.h"
 #include "fog/fog_commands.h"
+#include "fog/ground_fog.h"
 #include "fog/projection.h"
 
 #include <charconv>
@@ -107,7 +108,31 @@ std::string CubeDistances() {
     return text;
 }
 
-std::string DrawingFunctions() {
+bool UsesFogCoord(const FogExtras& extras) {
+    return extras.coordSource == FogCoordSource::FogCoord;
+}
+
+// Each corner's fog coordinate, the same floats the view gives OpenGL.
+std::string FogCoordTable() {
+    const FaceFogCoords& coords = GroundFogCoords();
+    std::string text =
+        "/* Bodennebel: die Nebelkoordinate jeder Ecke ist, wie tief sie unter der Nebeldecke\n"
+        "   in der Höhe " +
+        ProseNumber(kGroundFogTop) + " liegt, mal " + ProseNumber(kGroundFogPerDepth) +
+        " (0 darüber). Nur die Höhe zählt, nicht der\n"
+        "   Abstand zum Auge; die Drehungen um die Senkrechte ändern die Höhe nicht. */\n"
+        "static const GLfloat faceFogCoords[" +
+        std::to_string(coords.size()) + "][4] = {\n";
+    for (const auto& face : coords)
+        text += "    " + Floats({face[0], face[1], face[2], face[3]}) + ",\n";
+    return text +
+           "};\n"
+           "/* glFogCoordf gibt es erst seit OpenGL 1.4: beim Treiber erfragt. */\n"
+           "static PFNGLFOGCOORDFPROC fogCoordf;\n";
+}
+
+std::string DrawingFunctions(const FogExtras& extras) {
+    const std::string eye = EyeCommands(extras);
     std::string rowX = "static const GLfloat rowX[" + std::to_string(kRowX.size()) + "] = {";
     for (std::size_t row = 0; row < kRowX.size(); ++row)
         rowX += (row > 0 ? ", " : "") + FloatLiteral(kRowX[row]);
@@ -127,8 +152,10 @@ std::string DrawingFunctions() {
            "; ++face) {\n"
            "        glBegin(GL_POLYGON);\n"
            "        glColor3fv(faceColors[face]);\n"
-           "        for (corner = 0; corner < 4; ++corner)\n"
+           "        for (corner = 0; corner < 4; ++corner) {\n" +
+           (UsesFogCoord(extras) ? "            fogCoordf(faceFogCoords[face][corner]);\n" : "") +
            "            glVertex3fv(faceCorners[face][corner]);\n"
+           "        }\n"
            "        glEnd();\n"
            "    }\n"
            "}\n"
@@ -142,7 +169,8 @@ std::string DrawingFunctions() {
            "        /* Jede Reihe fängt beim Auge an, " +
            ProseNumber(kRowStartZ) +
            " Einheiten dahinter. */\n"
-           "        glLoadIdentity();\n"
+           "        glLoadIdentity();\n" +
+           Indented(Indented(eye)) +
            "        glTranslatef(rowX[row], 0.0f, " +
            FloatLiteral(kRowStartZ) +
            ");\n"
@@ -171,7 +199,8 @@ std::string DrawingFunctions() {
 
 } // namespace
 
-std::string FogProgram(const FogState& fog, std::int32_t angle, int width, int height) {
+std::string FogProgram(const FogState& fog, std::int32_t angle, int width, int height,
+                       const FogExtras& extras) {
     const std::string degrees = std::to_string(angle);
     const std::string size = std::to_string(width) + ", " + std::to_string(height);
     const Perspective& p = kViewPerspective;
@@ -180,7 +209,10 @@ std::string FogProgram(const FogState& fog, std::int32_t angle, int width, int h
            "   Bauen und starten: gcc nebel.c -lglut -lGLU -lGL && ./a.out\n"
            "   (unter Debian mit dem Paket freeglut3-dev). */\n"
            "#include <GL/glut.h>\n" +
-           (NeedsMathHeader(fog) ? "#include <math.h> /* INFINITY, NAN */\n" : "") +
+           (UsesFogCoord(extras)
+                ? "#include <GL/freeglut_ext.h> /* glutGetProcAddress */\n#include <stdio.h>\n"
+                : "") +
+           (NeedsMathHeader(fog, extras) ? "#include <math.h> /* INFINITY, NAN */\n" : "") +
            "\n"
            "/* So viele Grad ist jeder Würfel um die senkrechte Achse gedreht. Das Bild steht\n"
            "   still: eine andere Zahl zeigt die Würfel weitergedreht. */\n"
@@ -190,7 +222,8 @@ std::string FogProgram(const FogState& fog, std::int32_t angle, int width, int h
            "\n"
            "/* Ein Würfel mit Kantenlänge 2 um seinen Mittelpunkt: jede Fläche in einer Farbe,\n"
            "   in dieser Reihenfolge gezeichnet. */\n" +
-           FaceTables() + "\n" + DrawingFunctions() +
+           FaceTables() + (UsesFogCoord(extras) ? FogCoordTable() : "") + "\n" +
+           DrawingFunctions(extras) +
            "\n"
            "int main(int argc, char** argv) {\n"
            "    glutInit(&argc, argv);\n"
@@ -220,9 +253,17 @@ std::string FogProgram(const FogState& fog, std::int32_t angle, int width, int h
            "    /* Nahe Flächen verdecken ferne, bei gleicher Tiefe die zuletzt gezeichnete. */\n"
            "    glEnable(GL_DEPTH_TEST);\n"
            "    glDepthFunc(GL_LEQUAL);\n"
-           "\n"
+           "\n" +
+           std::string(UsesFogCoord(extras)
+                ? "    fogCoordf = (PFNGLFOGCOORDFPROC)glutGetProcAddress(\"glFogCoordf\");\n"
+                  "    if (fogCoordf == NULL) {\n"
+                  "        fprintf(stderr, \"Dieser Treiber hat kein glFogCoordf (OpenGL 1.4).\\n\");\n"
+                  "        return 1;\n"
+                  "    }\n"
+                  "\n"
+                : "") +
            "    /* Der Nebel, wie ihn die Ansicht eingestellt hat. */\n" +
-           Indented(FogCommands(fog)) +
+           Indented(FogStateCommands(fog, extras)) +
            "\n"
            "    glutDisplayFunc(display);\n"
            "    glutMainLoop();\n"

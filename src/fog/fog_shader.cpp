@@ -90,12 +90,31 @@ std::string FogFunction(const fog::FogState& fog) {
     return out.str();
 }
 
+// The radial distance taken at each fragment from its own interpolated eye position.
+bool RadialPerFragment(ShaderChoices choices) {
+    return !choices.fogCoord && choices.distance == FogDistance::Radial &&
+           choices.evaluation == FogEvaluation::PerFragment;
+}
+
 std::string DistanceComment(ShaderChoices choices) {
+    if (choices.fogCoord)
+        return "    // GL_FOG_COORD: not a distance at all but the fog coordinate the program gave\n"
+               "    // this corner with glFogCoordf. OpenGL interpolates it across the face; Mesa\n"
+               "    // takes its absolute value at the corner, as this shader does.\n";
+    if (choices.distance == FogDistance::SignedEyePlane)
+        return "    // GL_EYE_PLANE (GL_NV_fog_distance): z in eye space with its sign, negative for\n"
+               "    // everything before the eye. Mesa takes it as it is, so GL_EXP and GL_LINEAR\n"
+               "    // give f = 1 there; under GL_EXP2 the square takes the sign away.\n";
+    if (choices.distance == FogDistance::Radial && choices.evaluation == FogEvaluation::DistancePerVertex)
+        return "    // The straight line from the eye, measured at this corner and interpolated\n"
+               "    // across the face; the factor is worked out per fragment. That is what Mesa's\n"
+               "    // classic fog does for glFogi(GL_FOG_DISTANCE_MODE_NV, GL_EYE_RADIAL_NV)\n"
+               "    // (measured): OpenGL leaves it to the driver.\n";
     if (choices.distance == FogDistance::Radial)
         return "    // The straight line from the eye, the distance OpenGL defines for fog: the fog\n"
-               "    // then stays put when the view turns. Mesa's classic fog takes |z| instead,\n"
-               "    // unless a program asks for this one with GL_NV_fog_distance:\n"
-               "    // glFogi(GL_FOG_DISTANCE_MODE_NV, GL_EYE_RADIAL_NV).\n";
+               "    // then stays put when the view turns. Mesa's classic fog takes |z| instead;\n"
+               "    // asked for this one with glFogi(GL_FOG_DISTANCE_MODE_NV, GL_EYE_RADIAL_NV), it\n"
+               "    // measures it at the corners only and interpolates it (measured).\n";
     return "    // |z| in eye space, the depth along the view axis. OpenGL defines the fog distance\n"
            "    // as the straight line from the eye but lets a driver take |z| instead; Mesa's\n"
            "    // classic fog takes |z|.\n";
@@ -110,12 +129,14 @@ std::string VertexShader(const fog::FogState& fog, ShaderChoices choices) {
            "layout(location = 1) in vec3 color;     // the colour of its face\n\n"
            "uniform mat4 modelView;   // the cube's place and turn as the eye sees them\n"
            "uniform mat4 projection;  // the perspective: 90 degrees, near 1, far 100\n";
+    if (choices.fogCoord)
+        out << "layout(location = 2) in float fogCoord;  // glFogCoordf of this corner\n";
     if (PerVertex(choices))
         out << FogValueUniforms(fog);
     out << "\nout vec3 faceColor;\n";
     if (PerVertex(choices))
         out << "out float fog;  // the fog factor of this corner, interpolated across the face\n";
-    else if (choices.distance == FogDistance::Radial)
+    else if (RadialPerFragment(choices))
         out << "out vec3 eyePosition;  // interpolated, so each fragment measures its own length\n";
     else
         out << "out float fogDistance;  // interpolated across the face\n";
@@ -132,13 +153,15 @@ std::string VertexShader(const fog::FogState& fog, ShaderChoices choices) {
            "                                    projection * modelView[2], projection * modelView[3]);\n"
            "    gl_Position = modelViewProjection * vec4(position, 1.0);\n"
            "    faceColor = color;\n";
-    if (choices.distance == FogDistance::Radial && !PerVertex(choices)) {
+    if (RadialPerFragment(choices)) {
         out << "    eyePosition = eye.xyz;\n";
     } else {
         out << DistanceComment(choices);
         // Of the corner's x, y and z only: its w of 1 is no part of a distance.
-        const char* distance =
-            choices.distance == FogDistance::Radial ? "length(eye.xyz)" : "abs(eye.z)";
+        const char* distance = choices.fogCoord ? "abs(fogCoord)"
+                               : choices.distance == FogDistance::Radial       ? "length(eye.xyz)"
+                               : choices.distance == FogDistance::SignedEyePlane ? "eye.z"
+                                                                                : "abs(eye.z)";
         if (PerVertex(choices))
             out << "    // Worked out here, at the corners only, as older hardware did.\n"
                    "    fog = fogFactor("
@@ -157,7 +180,7 @@ std::string FragmentShader(const fog::FogState& fog, ShaderChoices choices) {
            "in vec3 faceColor;\n";
     if (PerVertex(choices))
         out << "in float fog;\n";
-    else if (choices.distance == FogDistance::Radial)
+    else if (RadialPerFragment(choices))
         out << "in vec3 eyePosition;\n";
     else
         out << "in float fogDistance;\n";
@@ -170,7 +193,7 @@ std::string FragmentShader(const fog::FogState& fog, ShaderChoices choices) {
     out << "\nvoid main() {\n";
     if (PerVertex(choices)) {
         out << "    float f = fog;\n";
-    } else if (choices.distance == FogDistance::Radial) {
+    } else if (RadialPerFragment(choices)) {
         out << DistanceComment(choices) << "    float f = fogFactor(length(eyePosition));\n";
     } else {
         out << "    float f = fogFactor(fogDistance);\n";

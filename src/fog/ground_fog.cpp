@@ -37,4 +37,15 @@ float GroundFogCoord(const Vertex& corner) {
     return depth > 0.0f ? kGroundFogPerDepth * depth : 0.0f;
 }
 
+const FaceFogCoords& GroundFogCoords() {
+    static const FaceFogCoords coords = [] {
+        FaceFogCoords table{};
+        for (std::size_t face = 0; face < kCubeFaces.size(); ++face)
+            for (std::size_t corner = 0; corner < 4; ++corner)
+                table[face][corner] = GroundFogCoord(kCubeFaces[face].vertices[corner]);
+        return table;
+    }();
+    return coords;
+}
+
 } // namespace fog

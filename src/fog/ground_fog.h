@@ -8,6 +8,8 @@
 
 #include "fog/cube.h"
 
+#include <array>
+
 namespace fog {
 
 // The layer's top, in the scene's height (y), and how many units of fog coordinate one unit
@@ -22,5 +24,10 @@ float CornerHeight(const Vertex& corner);
 
 // kGroundFogPerDepth * (kGroundFogTop - height), 0 above the top.
 float GroundFogCoord(const Vertex& corner);
+
+// GroundFogCoord of each corner of kCubeFaces, in the table's order: what the view, the
+// copied program and the shader twin give OpenGL, the very same floats.
+using FaceFogCoords = std::array<std::array<float, 4>, kCubeFaces.size()>;
+const FaceFogCoords& GroundFogCoords();
 
 } // namespace fog

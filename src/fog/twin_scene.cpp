@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fog/twin_scene.h"
 
+#include "fog/eye.h"
+#include "fog/ground_fog.h"
+
 #include "fog/cube.h"
 #include "fog/projection.h"
 
@@ -107,11 +110,15 @@ Matrix4 ViewProjection(int width, int height) {
     return m;
 }
 
-std::array<Matrix4, kCubeCount> CubeModelViews(std::int32_t angle) {
+std::array<Matrix4, kCubeCount> CubeModelViews(std::int32_t angle, const FogExtras& extras) {
     std::array<Matrix4, kCubeCount> out{};
     std::size_t next = 0;
+    Matrix4 eye = Identity();
+    if (!EyeAtStart(extras))
+        eye = Rotated(Translated(eye, 0.0f, 0.0f, extras.eyeForward), -extras.eyeTurnDegrees, 0.0f,
+                      1.0f, 0.0f);
     for (const float rowX : fog::kRowX) {
-        Matrix4 place = Translated(Identity(), rowX, 0.0f, fog::kRowStartZ);
+        Matrix4 place = Translated(eye, rowX, 0.0f, fog::kRowStartZ);
         for (int cube = 0; cube < fog::kCubesPerRow; ++cube) {
             place = Translated(place, 0.0f, 0.0f, -fog::kCubeSpacing);
             Matrix4 m = Rotated(place, static_cast<float>(angle), fog::kSpinAxis.x,
@@ -121,6 +128,16 @@ std::array<Matrix4, kCubeCount> CubeModelViews(std::int32_t angle) {
             out[next++] = m;
         }
     }
+    return out;
+}
+
+std::vector<float> CubeTriangleFogCoords() {
+    const FaceFogCoords& coords = GroundFogCoords();
+    std::vector<float> out;
+    for (std::size_t f = 0; f < fog::kCubeFaces.size(); ++f)
+        for (std::size_t i = 1; i + 1 < fog::kCubeFaces[f].vertices.size(); ++i)
+            for (const std::size_t corner : {i, i + 1, std::size_t{0}})
+                out.push_back(coords[f][corner]);
     return out;
 }
 

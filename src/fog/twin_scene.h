@@ -5,6 +5,8 @@
 // matrices the classic pipeline builds for each cube, worked out in the same float steps as
 // the driver's matrix stack, so that both pictures put every corner on the same pixel.
 
+#include "fog/fog_extras.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -25,7 +27,10 @@ Matrix4 ViewProjection(int width, int height);
 
 // The modelview of each of the fourteen cubes at `angle`, in the order the view draws them.
 constexpr int kCubeCount = 14;
-std::array<Matrix4, kCubeCount> CubeModelViews(std::int32_t angle);
+// Seen by the eye of `extras`, turned and stepped as the view's glTranslatef and glRotatef
+// calls do it before each row.
+std::array<Matrix4, kCubeCount> CubeModelViews(std::int32_t angle,
+                                               const FogExtras& extras = kDefaultExtras);
 
 // One cube as triangles, each corner a position and its face's colour (six floats), the
 // faces split as the driver splits a polygon: a fan about the first corner, each triangle
@@ -33,5 +38,10 @@ std::array<Matrix4, kCubeCount> CubeModelViews(std::int32_t angle);
 // covers depends on the corner a triangle starts with, so the order is the driver's.
 std::vector<float> CubeTriangles();
 constexpr int kFloatsPerCorner = 6;
+
+// The fog coordinate of each corner of CubeTriangles, in the same order: the ground fog's,
+// as the view gives it with glFogCoordf. The twin's pair reads it at this location.
+std::vector<float> CubeTriangleFogCoords();
+constexpr int kFogCoordLocation = 2;
 
 } // namespace fog

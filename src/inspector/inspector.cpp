@@ -5,6 +5,7 @@
 #include "inspector/chart_file.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
+#include "inspector/further_fog_pane.h"
 #include "inspector/input_note.h"
 #include "inspector/menu_key.h"
 #include "inspector/picture_file.h"
@@ -96,6 +97,11 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
     });
     window_->addActions({curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_,
                          freezeAction_, stepAction_, shaderAction_, copyShaderAction_});
+    // The pane of the fog's further state, as a window of its own for now.
+    furtherFogAction_ =
+        MakeAction(this, QStringLiteral("Weitere Nebelparameter"), QKeySequence(Qt::Key_F7));
+    connect(furtherFogAction_, &QAction::triggered, this, &Inspector::ToggleFurtherFogPane);
+    window_->addAction(furtherFogAction_);
     // The panel reads these texts first; what it made of them shows in what OpenGL got.
     startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
     endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
@@ -115,6 +121,7 @@ Inspector::~Inspector() {
         delete curveWindow_;
     }
     disconnect(shaderFog_, nullptr, this, nullptr);
+    delete furtherFog_;
 }
 
 void Inspector::FogApplied(const fog::FogState& fog) {
@@ -125,6 +132,12 @@ void Inspector::FogApplied(const fog::FogState& fog) {
     if (curveWindow_)
         curveWindow_->ShowFog(fog);
     UpdateInputNote();
+}
+
+void Inspector::ExtrasApplied(const fog::FogExtras& extras) {
+    extrasApplied_ = extras;
+    probe_.Reset();
+    shaderFog_->ExtrasApplied(extras);
 }
 
 void Inspector::UpdateInputNote() {
@@ -207,18 +220,56 @@ void Inspector::ToggleShaderWindow() {
     shaderBeside_->Show();
 }
 
+void Inspector::ToggleFurtherFogPane() {
+    if (!furtherFog_) {
+        furtherFog_ = new FurtherFogPane(commands_);
+        furtherFog_->setWindowFlag(Qt::Tool);
+        furtherFog_->setAttribute(Qt::WA_QuitOnClose, false);
+        furtherFog_->addActions({furtherFogAction_, freezeAction_, stepAction_});
+        // Its sentences wrap: narrow enough to fit beside the main window, as tall as that
+        // makes it.
+        const auto shape = [this] {
+            constexpr int kNarrow = 340;
+            const int tall = std::max(furtherFog_->minimumSizeHint().height(),
+                                      furtherFog_->heightForWidth(kNarrow));
+            return std::vector<Shape>{{Arrangement::ChartAboveTable, QSize(kNarrow, tall),
+                                       QSize(furtherFog_->sizeHint().width(), tall)}};
+        };
+        furtherFogBeside_ = new BesideMainWindow(
+            window_, furtherFog_,
+            {shape, [](Arrangement) {},
+             [this] {
+                 std::vector<QRect> taken;
+                 for (const QWidget* other : {static_cast<QWidget*>(curveWindow_),
+                                              static_cast<QWidget*>(shaderFog_->visible()
+                                                                        ? shaderFog_->window()
+                                                                        : nullptr)})
+                     if (other != nullptr && other->isVisible())
+                         taken.push_back(other->frameGeometry());
+                 return taken;
+             }},
+            this);
+    }
+    if (furtherFog_->isVisible()) {
+        furtherFog_->hide();
+        return;
+    }
+    furtherFogBeside_->Show();
+}
+
 void Inspector::CopyShaders() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(shaderFog_->CopiedText()));
 }
 
 void Inspector::CopyCommands() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(fog::FogCommands(applied_)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(fog::FogCommands(applied_, extrasApplied_)));
 }
 
 void Inspector::CopyProgram() {
     // The view's size in Qt's pixels, which are the learner's window's too.
     QGuiApplication::clipboard()->setText(QString::fromStdString(
-        fog::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height())));
+        fog::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height(),
+                       extrasApplied_)));
 }
 
 void Inspector::SavePicture() {
@@ -270,6 +321,7 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
             {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
         menu_->addSeparator();
         menu_->addActions({shaderAction_, copyShaderAction_});
+        menu_->addAction(furtherFogAction_);
         menu_->addSeparator();
         menu_->addActions({freezeAction_, stepAction_});
     }

@@ -10,6 +10,7 @@
 // window shown), so otherwise it costs the frame loop nothing.
 
 #include "inspector/frame_probe.h"
+#include "fog/fog_extras.h"
 #include "fog/fog_values.h"
 #include "view/view_commands.h"
 #include "view/view_observer.h"
@@ -27,6 +28,7 @@ namespace inspector {
 
 class BesideMainWindow;
 class FogCurveWindow;
+class FurtherFogPane;
 class ShaderFog;
 
 class Inspector : public QObject, public view::ViewObserver {
@@ -40,6 +42,7 @@ public:
 
     void FogApplied(const fog::FogState& fog) override;
     void FrameFinished(std::int32_t angle) override;
+    void ExtrasApplied(const fog::FogExtras& extras) override;
 
     void ToggleCurveWindow();
     void CopyCommands();
@@ -48,6 +51,8 @@ public:
     void SaveCurve();
     void ToggleShaderWindow();
     void CopyShaders();
+    // "Weitere Nebelparameter" as a tool window of its own, until it joins the others.
+    void ToggleFurtherFogPane();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +76,7 @@ private:
     QWidget* view_;
     view::ViewCommands& commands_;
     fog::FogState applied_ = fog::kDefaultFog;
+    fog::FogExtras extrasApplied_ = fog::kDefaultExtras;
     // The menu's entries, also reachable by their shortcuts from the whole main window.
     QAction* curveAction_;
     QAction* copyAction_;
@@ -81,6 +87,9 @@ private:
     QAction* saveCurveAction_;              // enabled while the curve window shows the curve
     QAction* shaderAction_;
     QAction* copyShaderAction_;
+    QAction* furtherFogAction_;
+    FurtherFogPane* furtherFog_ = nullptr; // a top-level of its own, deleted with this
+    BesideMainWindow* furtherFogBeside_ = nullptr;
     QMenu* menu_ = nullptr;                 // both children of the main window
     FogCurveWindow* curveWindow_ = nullptr; // a top-level of its own, deleted with this
     BesideMainWindow* beside_ = nullptr;

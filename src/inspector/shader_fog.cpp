@@ -37,6 +37,15 @@ QImage DifferencePicture(const FrameDifference& difference, int side) {
     return image;
 }
 
+// How this driver's classic pipeline takes the distance in each mode (measured of Mesa): |z_e|
+// or z_e interpolated and the factor per fragment; the radial distance at the corners,
+// interpolated, and the factor per fragment.
+fog::ShaderChoices ClassicChoices(const fog::FogExtras& extras) {
+    if (extras.distanceMode == fog::DistanceMode::EyeRadial)
+        return {fog::FogDistance::Radial, fog::FogEvaluation::DistancePerVertex};
+    return {};
+}
+
 } // namespace
 
 ShaderFog::ShaderFog(QWidget* view, std::function<void()> requestFrame, QObject* parent)
@@ -60,6 +69,7 @@ ShaderFogWindow* ShaderFog::window() {
     auto* twin = new TwinView(DeviceSide(*view_));
     twin_ = twin->failure().isEmpty() ? twin : nullptr;
     window_ = new ShaderFogWindow(twin);
+    window_->SetChoices(ClassicChoices(extras_));
     if (twin_) {
         connect(twin_, &TwinView::built, this, &ShaderFog::Built);
         connect(twin_, &TwinView::drawn, this, &ShaderFog::TwinDrawn);
@@ -109,8 +119,35 @@ void ShaderFog::FogApplied(const fog::FogState& fog) {
         Generate(false);
 }
 
+
+void ShaderFog::ExtrasApplied(const fog::FogExtras& extras) {
+    const bool modeChanged = extras.distanceMode != extras_.distanceMode;
+    extras_ = extras;
+    keptAngle_.reset();
+    ++keptSerial_;
+    comparisonDue_ = true;
+    if (!window_)
+        return;
+    // The twin follows the classic side's distance as the driver takes it; the learner may
+    // choose otherwise afterwards, and see the difference.
+    if (modeChanged)
+        window_->SetChoices(ClassicChoices(extras));
+    if (!ownEdit_)
+        Generate(false);
+    requestFrame_();
+}
+
+fog::ShaderChoices ShaderFog::Choices() const {
+    fog::ShaderChoices choices = window_ ? window_->choices() : ClassicChoices(extras_);
+    choices.fogCoord = extras_.coordSource == fog::FogCoordSource::FogCoord;
+    if (extras_.distanceMode == fog::DistanceMode::EyePlane &&
+        choices.distance == fog::FogDistance::EyePlane)
+        choices.distance = fog::FogDistance::SignedEyePlane;
+    return choices;
+}
+
 void ShaderFog::Generate(bool build) {
-    const fog::ShaderChoices choices = window_->choices();
+    const fog::ShaderChoices choices = Choices();
     const fog::ShaderPair shaders = FogShaders(fog_, choices);
     window_->ShowShaders(shaders);
     const fog::ShaderShape shape{fog_.fogMode, choices};
@@ -142,7 +179,7 @@ void ShaderFog::Built(const BuildResult& result) {
 
 void ShaderFog::EditSettled() {
     const fog::ShaderPair shaders = window_->shaders();
-    const fog::ShaderChoices choices = window_->choices();
+    const fog::ShaderChoices choices = Choices();
     ownEdit_ = shaders != FogShaders(fog_, choices);
     window_->ShowOwnEdit(ownEdit_);
     builtShape_ = ownEdit_ ? std::nullopt : std::optional(fog::ShaderShape{fog_.fogMode, choices});
@@ -195,6 +232,7 @@ void ShaderFog::DrawTwin() {
     const std::int32_t angle = *pendingAngle_;
     const bool compare = keptAngle_ == angle;
     twin_->SetFog(fog_);
+    twin_->SetExtras(extras_);
     if (!twin_->Draw(angle, compare))
         return;
     pendingAngle_.reset();
@@ -230,7 +268,7 @@ void ShaderFog::Compare() {
 
 std::string ShaderFog::CopiedText() {
     // Before the window was ever opened, the pair it would open with.
-    return fog::JoinedShaders(window_ ? window_->shaders() : FogShaders(fog_, fog::ShaderChoices{}));
+    return fog::JoinedShaders(window_ ? window_->shaders() : FogShaders(fog_, Choices()));
 }
 
 } // namespace inspector

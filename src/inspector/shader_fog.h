@@ -8,6 +8,7 @@
 
 #include "fog/fog_shader.h"
 #include "inspector/twin_engine.h"
+#include "fog/fog_extras.h"
 #include "fog/fog_values.h"
 
 #include <QElapsedTimer>
@@ -39,6 +40,8 @@ public:
 
     // What ApplyFog has just handed to OpenGL.
     void FogApplied(const fog::FogState& fog);
+    // The fog's further state, as OpenGL has it now: the twin follows it.
+    void ExtrasApplied(const fog::FogExtras& extras);
     // The view's frame, still in its back buffer with its context current.
     void FrameFinished(std::int32_t angle);
     // The pair as it stands in the window, as one text.
@@ -50,6 +53,9 @@ signals:
 private:
     friend class ShaderFogTestAccess; // tests and the benchmark read the proof and the twin
 
+    // The window's choices, with what the classic side's further state decides: the fog
+    // coordinate, and the sign of GL_EYE_PLANE.
+    fog::ShaderChoices Choices() const;
     void Generate(bool build);
     void Build(const fog::ShaderPair& shaders);
     void Built(const BuildResult& result);
@@ -66,6 +72,7 @@ private:
     ShaderFogWindow* window_ = nullptr;
     TwinView* twin_ = nullptr;
     fog::FogState fog_ = fog::kDefaultFog;
+    fog::FogExtras extras_ = fog::kDefaultExtras;
     std::optional<fog::ShaderShape> builtShape_;
     bool ownEdit_ = false;
     // A pair handed to the twin has not been built yet.

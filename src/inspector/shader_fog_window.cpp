@@ -44,7 +44,8 @@ QPlainTextEdit* ShaderEdit(const QString& name) {
 }
 
 // A group a screen reader names by its title, which it reads before the buttons in it.
-QWidget* ChoiceRow(const QString& title, QRadioButton* first, QRadioButton* second) {
+QWidget* ChoiceRow(const QString& title, QRadioButton* first, QRadioButton* second,
+                   QRadioButton* third = nullptr) {
     auto* row = new ChoiceGroup;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -55,10 +56,14 @@ QWidget* ChoiceRow(const QString& title, QRadioButton* first, QRadioButton* seco
     layout->addWidget(new QLabel(title));
     layout->addWidget(first);
     layout->addWidget(second);
+    if (third != nullptr)
+        layout->addWidget(third);
     layout->addStretch();
     auto* group = new QButtonGroup(row);
     group->addButton(first);
     group->addButton(second);
+    if (third != nullptr)
+        group->addButton(third);
     first->setChecked(true);
     return row;
 }
@@ -109,13 +114,16 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     radial_ = new QRadioButton(QStringLiteral("radial"));
     perFragment_ = new QRadioButton(QStringLiteral("je Fragment"));
     perVertex_ = new QRadioButton(QStringLiteral("je Ecke"));
+    // What Mesa's classic fog does for GL_EYE_RADIAL_NV (measured).
+    distancePerVertex_ = new QRadioButton(QStringLiteral("Abstand je Ecke, Faktor je Fragment"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(picture_);
     left->addWidget(proof_);
     left->addWidget(difference_);
     left->addWidget(ChoiceRow(QStringLiteral("Abstand:"), eyePlane_, radial_));
-    left->addWidget(ChoiceRow(QStringLiteral("Auswertung:"), perFragment_, perVertex_));
+    left->addWidget(
+        ChoiceRow(QStringLiteral("Auswertung:"), perFragment_, perVertex_, distancePerVertex_));
     left->addStretch();
 
     vertexEdit_ = ShaderEdit(QStringLiteral("VertexShaderEdit"));
@@ -182,7 +190,7 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
                 debounce_->start();
         });
     connect(reset_, &QPushButton::clicked, this, &ShaderFogWindow::resetAsked);
-    for (QRadioButton* button : {radial_, perVertex_})
+    for (QRadioButton* button : {radial_, perVertex_, distancePerVertex_})
         connect(button, &QRadioButton::toggled, this, &ShaderFogWindow::choicesChanged);
     connect(difference_, &QCheckBox::toggled, this, [this](bool shown) {
         picture_->setCurrentIndex(shown ? 1 : 0);
@@ -257,7 +265,17 @@ void ShaderFogWindow::ShowProof(int largest, const QImage& difference) {
 
 fog::ShaderChoices ShaderFogWindow::choices() const {
     return {radial_->isChecked() ? fog::FogDistance::Radial : fog::FogDistance::EyePlane,
-            perVertex_->isChecked() ? fog::FogEvaluation::PerVertex : fog::FogEvaluation::PerFragment};
+            perVertex_->isChecked()           ? fog::FogEvaluation::PerVertex
+            : distancePerVertex_->isChecked() ? fog::FogEvaluation::DistancePerVertex
+                                              : fog::FogEvaluation::PerFragment};
+}
+
+void ShaderFogWindow::SetChoices(fog::ShaderChoices choices) {
+    (choices.distance == fog::FogDistance::Radial ? radial_ : eyePlane_)->setChecked(true);
+    (choices.evaluation == fog::FogEvaluation::PerVertex           ? perVertex_
+     : choices.evaluation == fog::FogEvaluation::DistancePerVertex ? distancePerVertex_
+                                                                   : perFragment_)
+        ->setChecked(true);
 }
 
 bool ShaderFogWindow::differenceShown() const {

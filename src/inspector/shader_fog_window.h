@@ -43,6 +43,9 @@ public:
     // The largest difference to the view's frame in steps of 1/255, and where they differ.
     void ShowProof(int largest, const QImage& difference);
     fog::ShaderChoices choices() const;
+    // Sets the two choices' buttons (the distance and where it is evaluated), as the classic
+    // side asks; tells choicesChanged where that changed them.
+    void SetChoices(fog::ShaderChoices choices);
     bool differenceShown() const;
 
     // Laid out to fit where it goes beside the main window, as the curve window is.
@@ -77,6 +80,7 @@ private:
     QRadioButton* radial_;
     QRadioButton* perFragment_;
     QRadioButton* perVertex_;
+    QRadioButton* distancePerVertex_;
     QPlainTextEdit* vertexEdit_;
     QPlainTextEdit* fragmentEdit_;
     QLabel* errors_;

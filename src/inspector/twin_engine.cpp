@@ -199,7 +199,9 @@ public:
         TwinFrame frame{request, {}, {}};
         gl_->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         const fog::FogState& fog = request.fog;
-        gl_->glClearColor(fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue, 0.0f);
+        const fog::TFogColor& clear =
+            request.extras.clearWithFogColor ? fog.fogColor : request.extras.clearColor;
+        gl_->glClearColor(clear.red, clear.green, clear.blue, 0.0f);
         gl_->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         gl_->glUseProgram(program_);
         SetFogUniforms(*gl_, program_, fog);
@@ -208,7 +210,7 @@ public:
                                 projection.data());
         const GLint modelView = gl_->glGetUniformLocation(program_, "modelView");
         gl_->glBindVertexArray(vertexArray_);
-        for (const fog::Matrix4& m : fog::CubeModelViews(request.angle)) {
+        for (const fog::Matrix4& m : fog::CubeModelViews(request.angle, request.extras)) {
             gl_->glUniformMatrix4fv(modelView, 1, GL_FALSE, m.data());
             gl_->glDrawArrays(GL_TRIANGLES, 0, cornerCount_);
         }
@@ -225,6 +227,7 @@ public:
         if (gl_ != nullptr) {
             gl_->glDeleteProgram(program_);
             gl_->glDeleteBuffers(1, &vertexBuffer_);
+            gl_->glDeleteBuffers(1, &fogCoordBuffer_);
             gl_->glDeleteVertexArrays(1, &vertexArray_);
             gl_->glDeleteRenderbuffers(1, &colorBuffer_);
             gl_->glDeleteRenderbuffers(1, &depthBuffer_);
@@ -266,6 +269,16 @@ private:
         gl_->glEnableVertexAttribArray(1);
         gl_->glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                                    reinterpret_cast<const void*>(3 * sizeof(float)));
+        // Each corner's fog coordinate, as the view gives it with glFogCoordf: read by a pair
+        // that takes the fog coordinate, unused by any other.
+        const std::vector<float> coords = fog::CubeTriangleFogCoords();
+        gl_->glGenBuffers(1, &fogCoordBuffer_);
+        gl_->glBindBuffer(GL_ARRAY_BUFFER, fogCoordBuffer_);
+        gl_->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coords.size() * sizeof(float)),
+                          coords.data(), GL_STATIC_DRAW);
+        gl_->glEnableVertexAttribArray(fog::kFogCoordLocation);
+        gl_->glVertexAttribPointer(fog::kFogCoordLocation, 1, GL_FLOAT, GL_FALSE, sizeof(float),
+                                   nullptr);
         // The view draws into a window, whose rows the driver keeps top row first: it turns
         // the picture upside down on its way to the pixels. Where an edge runs exactly
         // through pixel centres, as the outline of a face seen edge-on does, which side takes
@@ -303,7 +316,7 @@ private:
     QOpenGLContext context_;
     QOpenGLExtraFunctions* gl_ = nullptr;
     unsigned framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
-    unsigned vertexArray_ = 0, vertexBuffer_ = 0;
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0, fogCoordBuffer_ = 0;
     int cornerCount_ = 0;
     // Drawn top row first, as the view's window is.
     bool upsideDown_ = false;

@@ -12,6 +12,7 @@
 
 #include "fog/fog_shader.h"
 #include "inspector/shader_log.h"
+#include "fog/fog_extras.h"
 #include "fog/fog_values.h"
 
 #include <QImage>
@@ -37,6 +38,8 @@ struct TwinFrameRequest {
     fog::FogState fog = fog::kDefaultFog;
     // Told back with the frame, so that whoever asked knows which request it answers.
     std::uint64_t ticket = 0;
+    // The eye, the clear colour and the fog coordinates of the classic side.
+    fog::FogExtras extras = fog::kDefaultExtras;
 };
 
 struct TwinFrame {

@@ -73,7 +73,7 @@ void TwinView::LeaveBuilding() {
 void TwinView::Start(const fog::ShaderPair& shaders) {
     waiting_.reset();
     // The first frame shows the new program where the last one was.
-    const TwinFrameRequest first{lastAngle_.value_or(0), fog_, 0};
+    const TwinFrameRequest first{lastAngle_.value_or(0), fog_, 0, extras_};
     building_ = new TwinEngine(side_, shaders, first);
     TwinEngine* engine = building_;
     connect(engine, &TwinEngine::built, this,
@@ -111,7 +111,7 @@ void TwinView::Built(TwinEngine* engine, const BuildResult& result) {
 bool TwinView::Draw(std::int32_t angle, bool keep) {
     if (drawing_ == nullptr)
         return false;
-    inFlight_ = Request{{angle, fog_, ++tickets_}, keep};
+    inFlight_ = Request{{angle, fog_, ++tickets_, extras_}, keep};
     drawing_->Draw(inFlight_->frame);
     return true;
 }

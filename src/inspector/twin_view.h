@@ -9,6 +9,7 @@
 
 #include "fog/fog_shader.h"
 #include "inspector/twin_engine.h"
+#include "fog/fog_extras.h"
 #include "fog/fog_values.h"
 
 #include <QImage>
@@ -46,6 +47,8 @@ public:
     // Whether a pair is being built or waits to be.
     bool building() const { return building_ != nullptr || waiting_.has_value(); }
     void SetFog(const fog::FogState& fog) { fog_ = fog; }
+    // The classic side's further state: its eye, clear colour and fog coordinates.
+    void SetExtras(const fog::FogExtras& extras) { extras_ = extras; }
 
     // Asks for one frame at `angle`, shown once it comes and kept to be read where `keep` says
     // so; `drawn` tells when. False where no program draws yet. A request made while another
@@ -80,6 +83,7 @@ private:
     int side_;
     QString failure_;
     fog::FogState fog_ = fog::kDefaultFog;
+    fog::FogExtras extras_ = fog::kDefaultExtras;
     // The engine whose program draws, the one building a newer pair, those left building
     // because a newer pair came (null once ended), and the pair that waits for one to end.
     TwinEngine* drawing_ = nullptr;

@@ -2,6 +2,7 @@
 #include "view/cube_scene.h"
 
 #include "fog/cube.h"
+#include "fog/ground_fog.h"
 #include "fog/projection.h"
 
 #include <GL/glu.h>
@@ -10,12 +11,18 @@ namespace view {
 
 namespace {
 
-void DrawCube() {
-    for (const fog::CubeFace& face : fog::kCubeFaces) {
+void DrawCube(void (*fogCoordf)(GLfloat)) {
+    const fog::FaceFogCoords& coords = fog::GroundFogCoords();
+    for (std::size_t f = 0; f < fog::kCubeFaces.size(); ++f) {
+        const fog::CubeFace& face = fog::kCubeFaces[f];
         glBegin(GL_POLYGON);
         glColor3f(face.red, face.green, face.blue);
-        for (const fog::Vertex& v : face.vertices)
+        for (std::size_t corner = 0; corner < face.vertices.size(); ++corner) {
+            const fog::Vertex& v = face.vertices[corner];
+            if (fogCoordf != nullptr)
+                fogCoordf(coords[f][corner]);
             glVertex3f(v.x, v.y, v.z);
+        }
         glEnd();
     }
 }
@@ -40,11 +47,11 @@ void SetUpViewState(int width, int height) {
     glDepthFunc(GL_LEQUAL);
 }
 
-void DrawCubes(std::int32_t angle, const fog::TFogColor& background) {
+void DrawCubes(std::int32_t angle, const fog::TFogColor& background, const FrameExtras& extras) {
     glClearColor(background.red, background.green, background.blue, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    glLoadIdentity();
+    LoadEye(extras);
     glTranslatef(fog::kRowX[0], 0.0f, fog::kRowStartZ);
     for (std::size_t row = 0; row < fog::kRowX.size(); ++row) {
         for (int cube = 0; cube < fog::kCubesPerRow; ++cube) {
@@ -53,11 +60,11 @@ void DrawCubes(std::int32_t angle, const fog::TFogColor& background) {
             glRotatef(static_cast<GLfloat>(angle), fog::kSpinAxis.x, fog::kSpinAxis.y, fog::kSpinAxis.z);
             for (const fog::Turn& turn : fog::kCubeTilt)
                 glRotatef(turn.degrees, turn.x, turn.y, turn.z);
-            DrawCube();
+            DrawCube(extras.fogCoordf);
             glPopMatrix();
         }
         // Back to the eye and over to the second row; after the second row it is unused.
-        glLoadIdentity();
+        LoadEye(extras);
         glTranslatef(fog::kRowX[1], 0.0f, fog::kRowStartZ);
     }
 }

@@ -12,8 +12,10 @@ void TMainForm::ApplyFog() {
     DescribeView();
     // Fog is state of the view's own context. With the view closed, or between two native
     // surfaces of its window, the calls would reach no context, or another window's.
-    if (MakeViewCurrent())
+    if (MakeViewCurrent()) {
         view::ApplyFog(fog, fogEntryPoints_);
+        view::ApplyFogExtras(extras_, extrasGl_);
+    }
     // Held cubes show the new fog too.
     RequestFrame();
     // The inspector shows what OpenGL has now, which after a rejected edit is not the fields.

@@ -52,6 +52,7 @@ void TMainForm::FormShow(QObject* /*Sender*/) {
         FailSetup("wglMakeCurrent failed ");
 
     SetUpViewState();
+    QueryFogExtras();
 
     glReady = true;
     InitFog();
@@ -83,6 +84,8 @@ bool TMainForm::MakeViewCurrent() {
         SetUpViewState();
         glEnable(GL_FOG);
         view::ApplyFog(fog, fogEntryPoints_);
+        QueryFogExtras();
+        view::ApplyFogExtras(extras_, extrasGl_);
     }
     return true;
 }

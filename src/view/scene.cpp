@@ -11,7 +11,7 @@ void TMainForm::DrawScene() {
         return;
     if (!frozen_)
         angle = view::NextAngle(angle);
-    view::DrawCubes(angle, fog.fogColor);
+    view::DrawCubes(angle, view::ClearColor(fog, extras_), view::FrameExtrasOf(extras_, extrasGl_));
     // The inspector's read-back, while it asks for one, sees the finished frame.
     if (framesWatched_)
         observer_->FrameFinished(angle);

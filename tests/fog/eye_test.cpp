@@ -20,7 +20,7 @@ fog::FogExtras Eye(float turn, float forward) {
 }
 
 TEST(EyeModelView, IsTheIdentityAtTheStart) {
-    const fog::Matrix4 m = fog::EyeModelView(fog::kDefaultExtras);
+    const fog::EyeMatrix m = fog::EyeModelView(fog::kDefaultExtras);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(m[static_cast<std::size_t>(i)], i % 5 == 0 ? 1.0 : 0.0) << i;
     EXPECT_TRUE(fog::EyeAtStart(fog::kDefaultExtras));

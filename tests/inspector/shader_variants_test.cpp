@@ -4,7 +4,9 @@
 // pixel comes out as the fog equation says at the distance that pair measures. On the eye
 // plane that is |z| = 2 everywhere; radial per fragment, the straight line from the eye to the
 // point the pixel shows; radial per corner, √12 at each corner, so the same factor at all four
-// and thus across the face.
+// and thus across the face; distance per corner with the factor per fragment (as Mesa does
+// GL_EYE_RADIAL_NV), the same there; the signed eye plane, z = -2, so f is clamped to 1 but under
+// GL_EXP2.
 
 #include "inspector/shader_fog.h"
 #include "inspector/shader_fog_window.h"
@@ -18,6 +20,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -57,9 +60,9 @@ double Equation(const fog::FogState& fog, double z) {
 // The distance the pair measures for the pixel (x, y). Through the centre of a pixel of the
 // 90-degree perspective runs the ray (nx, ny, -1), nx and ny the centre in -1..1; it meets
 // the quad at depth kDepth.
-double Distance(bool radial, bool perVertex, int x, int y) {
+double Distance(bool radial, bool perVertex, int x, int y, bool signedPlane = false) {
     if (!radial)
-        return kDepth;
+        return signedPlane ? -kDepth : kDepth;
     if (perVertex)
         return std::sqrt(2.0 * kHalf * kHalf + kDepth * kDepth);
     const double nx = (2.0 * x + 1.0) / kSide - 1.0, ny = (2.0 * y + 1.0) / kSide - 1.0;
@@ -102,6 +105,10 @@ void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays_data() {
     QTest::addColumn<fog::FogState>("fog");
     QTest::addColumn<bool>("radial");
     QTest::addColumn<bool>("perVertex");
+    // Abstand je Ecke, Faktor je Fragment: what Mesa does for GL_EYE_RADIAL_NV.
+    QTest::addColumn<bool>("distancePerVertex");
+    // GL_EYE_PLANE on the classic side: z_e with its sign.
+    QTest::addColumn<bool>("signedPlane");
     const std::pair<const char*, fog::FogState> modes[] = {
         {"exp2 0.35", {GL_EXP2, 0.35f, 0, 10, kFogColor}},
         {"exp 0.35", {GL_EXP, 0.35f, 0, 10, kFogColor}},
@@ -112,18 +119,34 @@ void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays_data() {
             for (const bool perVertex : {false, true})
                 QTest::addRow("%s, %s, %s", name, radial ? "radial" : "eye plane",
                               perVertex ? "per corner" : "per fragment")
-                    << fog << radial << perVertex;
+                    << fog << radial << perVertex << false << false;
+    for (const auto& [name, fog] : modes) {
+        QTest::addRow("%s, radial, distance per corner, factor per fragment", name)
+            << fog << true << true << true << false;
+        QTest::addRow("%s, signed eye plane", name) << fog << false << false << false << true;
+    }
 }
 
 void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays() {
     QFETCH(fog::FogState, fog);
     QFETCH(bool, radial);
     QFETCH(bool, perVertex);
+    QFETCH(bool, distancePerVertex);
+    QFETCH(bool, signedPlane);
     view_->SetFog(fog);
+    fog::FogExtras extras;
+    if (signedPlane)
+        extras.distanceMode = fog::DistanceMode::EyePlane;
+    I::commands(*view_->form).SetFogExtras(extras);
+    const auto atDefaults = qScopeGuard(
+        [this] { I::commands(*view_->form).SetFogExtras(fog::kDefaultExtras); });
     const inspector::ShaderFogWindowTestAccess window =
         inspector::TestAccess(I::inspector(*view_->form).shaderFog()->window());
     (radial ? window.radialButton() : window.eyePlaneButton())->click();
-    (perVertex ? window.perVertexButton() : window.perFragmentButton())->click();
+    (distancePerVertex ? window.distancePerVertexButton()
+     : perVertex       ? window.perVertexButton()
+                       : window.perFragmentButton())
+        ->click();
     I::inspector(*view_->form).copyShaderAction()->trigger();
     const std::optional<ShaderTexts> shaders =
         SplitCopiedShaders(QGuiApplication::clipboard()->text());
@@ -136,7 +159,7 @@ void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays() {
     QString where;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            const double z = Distance(radial, perVertex, x, y);
+            const double z = Distance(radial, perVertex, x, y, signedPlane);
             const double f = Equation(fog, z);
             const std::array<int, 3> read = frame.Rgb(x, y);
             const std::array<float, 3> fogColor = {fog.fogColor.red, fog.fogColor.green,

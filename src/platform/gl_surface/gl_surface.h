@@ -77,6 +77,10 @@ public:
     // Whether anything shown on `dc` can be seen now: false while its window is minimised,
     // hidden or, where the platform says so, fully covered.
     virtual bool Exposed(HDC dc) = 0;
+    // An OpenGL function of the context current on this thread, by name (an extension's or a
+    // later version's, which no header may link to); null where there is none such.
+    using GlFunction = void (*)();
+    virtual GlFunction wglGetProcAddress(const char* name) = 0;
     // The error code of the call that failed last; 0 where the platform gave none.
     virtual std::uint32_t GetLastError() = 0;
     // `renewed` runs each time the window of `dc` has been given a new native surface (the

@@ -224,4 +224,8 @@ void OwnGlxContext::SwapBuffers(std::uintptr_t window) {
     glXSwapBuffers(connection_->display, static_cast<GLXDrawable>(window));
 }
 
+void (*OwnGlxContext::ProcAddress(const char* name))() {
+    return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
+}
+
 } // namespace platform

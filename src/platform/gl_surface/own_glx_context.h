@@ -57,6 +57,8 @@ public:
     void DoneCurrent();
     bool IsCurrent() const;
     void SwapBuffers(std::uintptr_t window);
+    // An OpenGL function by name, as GLX hands it out (glXGetProcAddressARB).
+    static void (*ProcAddress(const char* name))();
     // The X error code of the last failed call, 0 where it failed without one.
     std::uint32_t Error() const { return error_; }
 

@@ -427,6 +427,17 @@ HGLRC QtGlSurface::wglGetCurrentContext() {
     return nullptr;
 }
 
+GlSurface::GlFunction QtGlSurface::wglGetProcAddress(const char* name) {
+    // Each kind of context hands out its own functions: GLX's for the own one, Qt's (which
+    // may be EGL's) for the ordinary one.
+    HGLRC current = wglGetCurrentContext();
+    if (current == nullptr || name == nullptr)
+        return nullptr;
+    if (current->own != nullptr)
+        return OwnGlxContext::ProcAddress(name);
+    return current->ordinary->getProcAddress(name);
+}
+
 int QtGlSurface::ReleaseDC(QWidget* window, HDC dc) {
     if (dc == nullptr || dc->widget != window) {
         Fail(EINVAL);

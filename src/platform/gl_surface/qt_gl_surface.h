@@ -20,6 +20,7 @@ public:
     int ReleaseDC(QWidget* window, HDC dc) override;
     bool SwapBuffers(HDC dc) override;
     bool Exposed(HDC dc) override;
+    GlFunction wglGetProcAddress(const char* name) override;
     std::uint32_t GetLastError() override;
     void OnSurfaceRenewed(HDC dc, std::function<void()> renewed) override;
     void OnExposed(HDC dc, std::function<void()> exposed) override;

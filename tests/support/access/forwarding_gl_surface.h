@@ -26,6 +26,9 @@ public:
     int ReleaseDC(QWidget* window, HDC dc) override { return next_.ReleaseDC(window, dc); }
     bool SwapBuffers(HDC dc) override { return next_.SwapBuffers(dc); }
     bool Exposed(HDC dc) override { return next_.Exposed(dc); }
+    GlFunction wglGetProcAddress(const char* name) override {
+        return next_.wglGetProcAddress(name);
+    }
     std::uint32_t GetLastError() override { return next_.GetLastError(); }
     void OnSurfaceRenewed(HDC dc, std::function<void()> renewed) override {
         next_.OnSurfaceRenewed(dc, std::move(renewed));

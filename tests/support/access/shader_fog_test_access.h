@@ -32,6 +32,7 @@ public:
     QRadioButton* radialButton() const { return window_.radial_; }
     QRadioButton* perFragmentButton() const { return window_.perFragment_; }
     QRadioButton* perVertexButton() const { return window_.perVertex_; }
+    QRadioButton* distancePerVertexButton() const { return window_.distancePerVertex_; }
     QPushButton* resetButton() const { return window_.reset_; }
 
 private:
