@@ -9,7 +9,7 @@
 namespace fog {
 
 double ProbeDistances::Planar() const {
-    return mode == DistanceMode::EyePlane ? eyeZ : std::abs(eyeZ);
+    return mode == DistanceMode::EyePlane ? point.z : std::abs(point.z);
 }
 
 double FogDistanceOf(DistanceMode mode, const EyeVector& point) {
@@ -25,7 +25,7 @@ double FogDistanceOf(DistanceMode mode, const EyeVector& point) {
 }
 
 ProbeDistances DistancesAt(const FogState& fog, DistanceMode mode, const EyeVector& point) {
-    ProbeDistances d{point.z, FogDistanceOf(DistanceMode::EyeRadial, point), mode, 0.0, 0.0};
+    ProbeDistances d{point, FogDistanceOf(DistanceMode::EyeRadial, point), mode, 0.0, 0.0};
     d.planarF = FogFactor(fog, d.Planar());
     d.radialF = FogFactor(fog, d.radial);
     return d;

@@ -29,8 +29,8 @@ struct FogBlend {
 // the distance as the one from the eye and lets a driver take |z_e| instead; Mesa takes |z_e|
 // unless the mode asks for the radial distance (or for z_e itself, GL_EYE_PLANE_NV).
 struct ProbeDistances {
-    double eyeZ;   // z_e, negative in front of the eye
-    double radial; // √(x_e² + y_e² + z_e²)
+    EyeVector point; // in eye space: z_e negative in front of the eye
+    double radial;   // √(x_e² + y_e² + z_e²)
     DistanceMode mode;
     double planarF; // f at the planar distance (|z_e|, or z_e for GL_EYE_PLANE_NV)
     double radialF; // f at the radial distance

@@ -5,6 +5,7 @@
 #include "inspector/chart_file.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
+#include "inspector/ground_plan_pane.h"
 #include "inspector/input_note.h"
 #include "inspector/menu_key.h"
 #include "inspector/picture_file.h"
@@ -96,6 +97,10 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
     });
     window_->addActions({curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_,
                          freezeAction_, stepAction_, shaderAction_, copyShaderAction_});
+    planAction_ = MakeAction(this, QStringLiteral("Grundriss"), QKeySequence(Qt::Key_F4));
+    planAction_->setCheckable(true);
+    connect(planAction_, &QAction::triggered, this, &Inspector::TogglePlanPane);
+    window_->addAction(planAction_);
     // The panel reads these texts first; what it made of them shows in what OpenGL got.
     startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
     endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
@@ -122,9 +127,43 @@ void Inspector::FogApplied(const fog::FogState& fog) {
     // The pixel under the pointer changes with the fog: the next frame tells how.
     probe_.Reset();
     shaderFog_->FogApplied(fog);
+    if (planPane_)
+        planPane_->ShowFog(fog);
     if (curveWindow_)
         curveWindow_->ShowFog(fog);
     UpdateInputNote();
+}
+
+void Inspector::ExtrasApplied(const fog::FogExtras& extras) {
+    extras_ = extras;
+    // The distance the probe's pixel is fogged at may be another now.
+    probe_.Reset();
+    if (planPane_)
+        planPane_->ShowExtras(extras);
+}
+
+void Inspector::TogglePlanPane() {
+    if (!planPane_) {
+        planPane_ = new GroundPlanPane(window_);
+        planPane_->setWindowFlag(Qt::Tool);
+        planPane_->setObjectName(QStringLiteral("GroundPlanPane"));
+        planPane_->addAction(planAction_);
+        planPane_->ShowFog(applied_);
+        planPane_->ShowExtras(extras_);
+        planPane_->ShowAngle(commands_.DrawnAngle());
+        connect(planPane_, &GroundPlanPane::visibilityChanged, this, [this](bool visible) {
+            planAction_->setChecked(visible);
+            UpdateWatching();
+        });
+    }
+    if (planPane_->isVisible()) {
+        planPane_->hide();
+        return;
+    }
+    // First beside the main window, on its right.
+    if (!planPane_->testAttribute(Qt::WA_Moved))
+        planPane_->move(window_->frameGeometry().topRight() + QPoint(8, 0));
+    planPane_->show();
 }
 
 void Inspector::UpdateInputNote() {
@@ -141,6 +180,8 @@ void Inspector::UpdateInputNote() {
 
 void Inspector::FrameFinished(std::int32_t angle) {
     shaderFog_->FrameFinished(angle);
+    if (planPane_ && planPane_->isVisible())
+        planPane_->ShowAngle(angle);
     if (framePending_) {
         framePending_ = false;
         const qreal scale = view_->devicePixelRatioF();
@@ -151,8 +192,12 @@ void Inspector::FrameFinished(std::int32_t angle) {
         return;
     }
     if (pointerOverView_ && curveWindow_ && curveWindow_->isVisible() &&
-        probe_.Due(freezeAction_->isChecked()))
-        curveWindow_->ShowProbe(probe_.Read(angle, applied_));
+        probe_.Due(freezeAction_->isChecked())) {
+        const fog::ProbeSample sample = probe_.Read(angle, applied_, extras_.distanceMode);
+        curveWindow_->ShowProbe(sample);
+        if (planPane_)
+            planPane_->ShowProbe(sample);
+    }
 }
 
 void Inspector::ToggleCurveWindow() {
@@ -270,6 +315,7 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
             {curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_});
         menu_->addSeparator();
         menu_->addActions({shaderAction_, copyShaderAction_});
+        menu_->addAction(planAction_);
         menu_->addSeparator();
         menu_->addActions({freezeAction_, stepAction_});
     }
@@ -363,11 +409,14 @@ void Inspector::PointerGone() {
     probe_.Reset();
     if (curveWindow_)
         curveWindow_->ShowProbe(std::nullopt);
+    if (planPane_)
+        planPane_->ShowProbe(std::nullopt);
     UpdateWatching();
 }
 
 void Inspector::UpdateWatching() {
     const bool wanted = framePending_ || shaderFog_->visible() ||
+                        (planPane_ && planPane_->isVisible()) ||
                         (pointerOverView_ && curveWindow_ && curveWindow_->isVisible());
     if (wanted == watching_)
         return;

@@ -7,9 +7,10 @@
 // Shader-Nebel window with its shaders on the clipboard. It only watches the view: it is told
 // what ApplyFog hands to OpenGL, and it asks to see finished frames only while it needs them
 // (the curve window open with the pointer over the view, a picture to save, or the Shader-Nebel
-// window shown), so otherwise it costs the frame loop nothing.
+// window or "Grundriss" shown), so otherwise it costs the frame loop nothing.
 
 #include "inspector/frame_probe.h"
+#include "fog/fog_extras.h"
 #include "fog/fog_values.h"
 #include "view/view_commands.h"
 #include "view/view_observer.h"
@@ -27,6 +28,7 @@ namespace inspector {
 
 class BesideMainWindow;
 class FogCurveWindow;
+class GroundPlanPane;
 class ShaderFog;
 
 class Inspector : public QObject, public view::ViewObserver {
@@ -40,6 +42,7 @@ public:
 
     void FogApplied(const fog::FogState& fog) override;
     void FrameFinished(std::int32_t angle) override;
+    void ExtrasApplied(const fog::FogExtras& extras) override;
 
     void ToggleCurveWindow();
     void CopyCommands();
@@ -48,6 +51,7 @@ public:
     void SaveCurve();
     void ToggleShaderWindow();
     void CopyShaders();
+    void TogglePlanPane();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +98,10 @@ private:
     QPoint probeAt_; // in the view, while pointerOverView_
     bool framePending_ = false;
     bool watching_ = false;
+    // "Grundriss" as a tool window of its own, until it has a place among the panes.
+    fog::FogExtras extras_ = fog::kDefaultExtras;
+    QAction* planAction_;
+    GroundPlanPane* planPane_ = nullptr; // a child of the main window
 };
 
 } // namespace inspector

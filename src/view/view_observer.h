@@ -6,6 +6,7 @@
 // watcher asks for them (ViewCommands::WatchFrames), so that otherwise the frame loop does
 // nothing for it.
 
+#include "fog/fog_extras.h"
 #include "fog/fog_values.h"
 
 #include <cstdint>
@@ -19,6 +20,8 @@ public:
     // A frame drawn at the turn `angle`, told while it is still in the back buffer and its
     // context current, just before it is shown.
     virtual void FrameFinished(std::int32_t angle) = 0;
+    // After every change of the fog's further state (fog/fog_extras.h), once it is in OpenGL.
+    virtual void ExtrasApplied(const fog::FogExtras& /*extras*/) {}
 
 protected:
     // The main window only tells; it never owns its watcher.

@@ -171,7 +171,8 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
         QCOMPARE(entries, QStringList({"Nebelkurve F2", "Befehle kopieren Ctrl+Shift+C",
                                        "Programm kopieren Ctrl+Shift+P", "Bild speichern … Ctrl+S",
                                        "Kurve speichern … Ctrl+Shift+S", "Shader-Nebel F3",
-                                       "Shader kopieren Ctrl+Shift+G", "Standbild Pause",
+                                       "Shader kopieren Ctrl+Shift+G", "Grundriss F4",
+                                       "Standbild Pause",
                                        "Einzelschritt F6"}));
         if (how == "right click") {
             const QPoint at = form.Screen->mapToGlobal(QPoint(60, 300));
