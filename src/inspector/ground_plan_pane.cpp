@@ -232,7 +232,10 @@ void GroundPlanPane::paintEvent(QPaintEvent* /*event*/) {
             painter.drawLine(a, b);
             labelAt = ToPane(fog::EyeToWorld(extras_, {0.8 * std::abs(contour.eyeZ), contour.eyeZ}));
         }
-        if (!inside.contains(labelAt))
+        // |z_e| repeats every line behind the eye: those go unlabelled.
+        const bool behind = !contour.radial && contour.eyeZ > 0.0 &&
+                            extras_.distanceMode == fog::DistanceMode::EyePlaneAbsolute;
+        if (behind || !inside.contains(labelAt))
             continue;
         const QString label = ContourLabel(contour);
         const QRectF box = painter.fontMetrics().boundingRect(label).adjusted(-2, -1, 2, 1);

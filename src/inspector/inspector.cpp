@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -160,10 +161,37 @@ void Inspector::TogglePlanPane() {
         planPane_->hide();
         return;
     }
-    // First beside the main window, on its right.
     if (!planPane_->testAttribute(Qt::WA_Moved))
-        planPane_->move(window_->frameGeometry().topRight() + QPoint(8, 0));
+        PlacePlanPane();
     planPane_->show();
+}
+
+void Inspector::PlacePlanPane() {
+    // Where it covers neither the main window nor the other tool windows that show: on the
+    // right of them, on the main window's left, or below it; else on the main window's right.
+    const QRect main = window_->frameGeometry();
+    std::vector<QRect> taken = {main};
+    if (curveWindow_ && curveWindow_->isVisible())
+        taken.push_back(curveWindow_->frameGeometry());
+    if (shaderFog_->visible())
+        taken.push_back(shaderFog_->window()->frameGeometry());
+    int right = main.right();
+    for (const QRect& r : taken)
+        right = std::max(right, r.right());
+    const QSize size = planPane_->sizeHint() + QSize(16, 40); // with a frame of some size
+    const QRect screen = window_->screen()->availableGeometry();
+    for (const QPoint at : {QPoint(right + 8, main.top()), QPoint(main.left() - 8 - size.width(),
+                                                                  main.top()),
+                            QPoint(main.left(), main.bottom() + 8)}) {
+        const QRect frame(at, size);
+        if (screen.contains(frame) &&
+            std::none_of(taken.begin(), taken.end(),
+                         [&](const QRect& r) { return r.intersects(frame); })) {
+            planPane_->move(at);
+            return;
+        }
+    }
+    planPane_->move(main.topRight() + QPoint(8, 0));
 }
 
 void Inspector::UpdateInputNote() {

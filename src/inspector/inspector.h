@@ -66,6 +66,7 @@ private:
     void StepProbe(int dx, int dy);
     void PointerGone();
     void UpdateWatching();
+    void PlacePlanPane();
     // What the curve window says of start and end texts that are not numbers.
     void UpdateInputNote();
     void AskAndSave(const QImage& frame);
