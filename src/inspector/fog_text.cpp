@@ -50,6 +50,10 @@ QString DistanceText(double z) {
     return FixedText(z, 1);
 }
 
+QString ProbeDistanceText(double z) {
+    return FixedText(z, 2);
+}
+
 QString FactorText(double f) {
     return FixedText(f, 3);
 }

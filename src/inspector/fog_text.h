@@ -18,6 +18,8 @@ QString RoundedText(double value, int decimals);
 // "3,0"), a fog factor with three ("0,332", "0,020", "1,000").
 QString DistanceText(double z);
 QString FactorText(double f);
+// A distance as the probe compares the planar and the radial one, with two decimals: "7,31".
+QString ProbeDistanceText(double z);
 // The fog factor as the probe's blend uses it, with four decimals: "0,3310", "1,0000".
 QString BlendFactorText(double f);
 // A colour channel in steps of the 8-bit buffer, given in millionths, and the step it rounds

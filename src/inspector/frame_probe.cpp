@@ -25,16 +25,23 @@ bool FrameProbe::Due(bool held) const {
     return pacing_.Due(clock_.elapsed(), held);
 }
 
-fog::ProbeSample FrameProbe::Read(std::int32_t angle, const fog::FogState& applied) {
+fog::ProbeSample FrameProbe::Read(std::int32_t angle, const fog::FogState& applied,
+                                  fog::DistanceMode mode) {
     ++reads_;
     pacing_.Read(clock_.elapsed());
     fog::ProbeSample sample;
+    const fog::EyeVector ray = fog::EyeRayThroughPixel(x_, y_, side_, side_);
     sample.eyeDistance = fog::EyeDistanceOfDepth(ReadDepth(x_, y_));
-    sample.f = sample.eyeDistance ? fog::FogFactor(applied, *sample.eyeDistance) : 1.0;
+    if (sample.eyeDistance) {
+        // The ray has z = -1: the point seen is the eye distance along it.
+        const double t = *sample.eyeDistance;
+        sample.distances = fog::DistancesAt(applied, mode, {t * ray.x, t * ray.y, -t});
+        sample.f = sample.distances->UsedF();
+    }
     sample.read = ReadPixel(x_, y_);
-    sample.hit = fog::PickFace(angle, fog::EyeRayThroughPixel(x_, y_, side_, side_));
-    sample.blend = fog::BlendAt(applied, sample.hit);
-    sample.predicted = fog::PredictedColor(applied, sample.hit);
+    sample.hit = fog::PickFace(angle, ray);
+    sample.blend = fog::BlendAt(applied, sample.hit, mode, ray);
+    sample.predicted = fog::PredictedColor(applied, sample.hit, mode, ray);
     return sample;
 }
 

@@ -29,8 +29,10 @@ public:
     // Whether the frame just finished is to be read (read_pacing.h); `held` while the cubes
     // hold still.
     bool Due(bool held) const;
-    // Called with the finished frame current: reads its pixel's depth and colour.
-    fog::ProbeSample Read(std::int32_t angle, const fog::FogState& applied);
+    // Called with the finished frame current: reads its pixel's depth and colour, and works
+    // out both distances of the point seen there and the fog at the one `mode` takes.
+    fog::ProbeSample Read(std::int32_t angle, const fog::FogState& applied,
+                          fog::DistanceMode mode);
 
     // How many frames were read.
     int reads() const { return reads_; }

@@ -6,6 +6,7 @@
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
 #include "inspector/further_fog_pane.h"
+#include "inspector/ground_plan_pane.h"
 #include "inspector/input_note.h"
 #include "inspector/menu_key.h"
 #include "inspector/picture_file.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -102,6 +104,10 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
         MakeAction(this, QStringLiteral("Weitere Nebelparameter"), QKeySequence(Qt::Key_F7));
     connect(furtherFogAction_, &QAction::triggered, this, &Inspector::ToggleFurtherFogPane);
     window_->addAction(furtherFogAction_);
+    planAction_ = MakeAction(this, QStringLiteral("Grundriss"), QKeySequence(Qt::Key_F4));
+    planAction_->setCheckable(true);
+    connect(planAction_, &QAction::triggered, this, &Inspector::TogglePlanPane);
+    window_->addAction(planAction_);
     // The panel reads these texts first; what it made of them shows in what OpenGL got.
     startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
     endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
@@ -129,6 +135,8 @@ void Inspector::FogApplied(const fog::FogState& fog) {
     // The pixel under the pointer changes with the fog: the next frame tells how.
     probe_.Reset();
     shaderFog_->FogApplied(fog);
+    if (planPane_)
+        planPane_->ShowFog(fog);
     if (curveWindow_)
         curveWindow_->ShowFog(fog);
     UpdateInputNote();
@@ -138,6 +146,59 @@ void Inspector::ExtrasApplied(const fog::FogExtras& extras) {
     extrasApplied_ = extras;
     probe_.Reset();
     shaderFog_->ExtrasApplied(extras);
+    if (planPane_)
+        planPane_->ShowExtras(extras);
+}
+
+void Inspector::TogglePlanPane() {
+    if (!planPane_) {
+        planPane_ = new GroundPlanPane(window_);
+        planPane_->setWindowFlag(Qt::Tool);
+        planPane_->setObjectName(QStringLiteral("GroundPlanPane"));
+        planPane_->addAction(planAction_);
+        planPane_->ShowFog(applied_);
+        planPane_->ShowExtras(extrasApplied_);
+        planPane_->ShowAngle(commands_.DrawnAngle());
+        connect(planPane_, &GroundPlanPane::visibilityChanged, this, [this](bool visible) {
+            planAction_->setChecked(visible);
+            UpdateWatching();
+        });
+    }
+    if (planPane_->isVisible()) {
+        planPane_->hide();
+        return;
+    }
+    if (!planPane_->testAttribute(Qt::WA_Moved))
+        PlacePlanPane();
+    planPane_->show();
+}
+
+void Inspector::PlacePlanPane() {
+    // Where it covers neither the main window nor the other tool windows that show: on the
+    // right of them, on the main window's left, or below it; else on the main window's right.
+    const QRect main = window_->frameGeometry();
+    std::vector<QRect> taken = {main};
+    if (curveWindow_ && curveWindow_->isVisible())
+        taken.push_back(curveWindow_->frameGeometry());
+    if (shaderFog_->visible())
+        taken.push_back(shaderFog_->window()->frameGeometry());
+    int right = main.right();
+    for (const QRect& r : taken)
+        right = std::max(right, r.right());
+    const QSize size = planPane_->sizeHint() + QSize(16, 40); // with a frame of some size
+    const QRect screen = window_->screen()->availableGeometry();
+    for (const QPoint at : {QPoint(right + 8, main.top()), QPoint(main.left() - 8 - size.width(),
+                                                                  main.top()),
+                            QPoint(main.left(), main.bottom() + 8)}) {
+        const QRect frame(at, size);
+        if (screen.contains(frame) &&
+            std::none_of(taken.begin(), taken.end(),
+                         [&](const QRect& r) { return r.intersects(frame); })) {
+            planPane_->move(at);
+            return;
+        }
+    }
+    planPane_->move(main.topRight() + QPoint(8, 0));
 }
 
 void Inspector::UpdateInputNote() {
@@ -154,6 +215,8 @@ void Inspector::UpdateInputNote() {
 
 void Inspector::FrameFinished(std::int32_t angle) {
     shaderFog_->FrameFinished(angle);
+    if (planPane_ && planPane_->isVisible())
+        planPane_->ShowAngle(angle);
     if (framePending_) {
         framePending_ = false;
         const qreal scale = view_->devicePixelRatioF();
@@ -164,8 +227,12 @@ void Inspector::FrameFinished(std::int32_t angle) {
         return;
     }
     if (pointerOverView_ && curveWindow_ && curveWindow_->isVisible() &&
-        probe_.Due(freezeAction_->isChecked()))
-        curveWindow_->ShowProbe(probe_.Read(angle, applied_));
+        probe_.Due(freezeAction_->isChecked())) {
+        const fog::ProbeSample sample = probe_.Read(angle, applied_, extrasApplied_.distanceMode);
+        curveWindow_->ShowProbe(sample);
+        if (planPane_)
+            planPane_->ShowProbe(sample);
+    }
 }
 
 void Inspector::ToggleCurveWindow() {
@@ -322,6 +389,7 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
         menu_->addSeparator();
         menu_->addActions({shaderAction_, copyShaderAction_});
         menu_->addAction(furtherFogAction_);
+        menu_->addAction(planAction_);
         menu_->addSeparator();
         menu_->addActions({freezeAction_, stepAction_});
     }
@@ -415,11 +483,14 @@ void Inspector::PointerGone() {
     probe_.Reset();
     if (curveWindow_)
         curveWindow_->ShowProbe(std::nullopt);
+    if (planPane_)
+        planPane_->ShowProbe(std::nullopt);
     UpdateWatching();
 }
 
 void Inspector::UpdateWatching() {
     const bool wanted = framePending_ || shaderFog_->visible() ||
+                        (planPane_ && planPane_->isVisible()) ||
                         (pointerOverView_ && curveWindow_ && curveWindow_->isVisible());
     if (wanted == watching_)
         return;

@@ -7,7 +7,7 @@
 // Shader-Nebel window with its shaders on the clipboard. It only watches the view: it is told
 // what ApplyFog hands to OpenGL, and it asks to see finished frames only while it needs them
 // (the curve window open with the pointer over the view, a picture to save, or the Shader-Nebel
-// window shown), so otherwise it costs the frame loop nothing.
+// window or "Grundriss" shown), so otherwise it costs the frame loop nothing.
 
 #include "inspector/frame_probe.h"
 #include "fog/fog_extras.h"
@@ -29,6 +29,7 @@ namespace inspector {
 class BesideMainWindow;
 class FogCurveWindow;
 class FurtherFogPane;
+class GroundPlanPane;
 class ShaderFog;
 
 class Inspector : public QObject, public view::ViewObserver {
@@ -53,6 +54,7 @@ public:
     void CopyShaders();
     // "Weitere Nebelparameter" as a tool window of its own, until it joins the others.
     void ToggleFurtherFogPane();
+    void TogglePlanPane();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +69,7 @@ private:
     void StepProbe(int dx, int dy);
     void PointerGone();
     void UpdateWatching();
+    void PlacePlanPane();
     // What the curve window says of start and end texts that are not numbers.
     void UpdateInputNote();
     void AskAndSave(const QImage& frame);
@@ -103,6 +106,9 @@ private:
     QPoint probeAt_; // in the view, while pointerOverView_
     bool framePending_ = false;
     bool watching_ = false;
+    // "Grundriss" as a tool window of its own, until it has a place among the panes.
+    QAction* planAction_;
+    GroundPlanPane* planPane_ = nullptr; // a child of the main window
 };
 
 } // namespace inspector

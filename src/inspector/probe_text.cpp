@@ -93,6 +93,21 @@ QString ProbeWhereLine(const std::optional<fog::ProbeSample>& sample) {
     return where;
 }
 
+QStringList ProbeDistanceLines(const std::optional<fog::ProbeSample>& sample) {
+    if (!sample || !sample->distances)
+        return {};
+    const fog::ProbeDistances& d = *sample->distances;
+    const QString used = QStringLiteral(" (verwendet)");
+    const bool signedPlane = d.mode == fog::DistanceMode::EyePlane;
+    QString planar = QStringLiteral("Ebene %1 = %2 → f = %3")
+                         .arg(signedPlane ? QStringLiteral("z") : QStringLiteral("|z|"),
+                              ProbeDistanceText(d.Planar()), BlendFactorText(d.planarF));
+    QString radial = QStringLiteral("Radial r = %1 → f = %2")
+                         .arg(ProbeDistanceText(d.radial), BlendFactorText(d.radialF));
+    (d.RadialUsed() ? radial : planar) += used;
+    return {planar, radial};
+}
+
 QString BlendHeading() {
     return QStringLiteral("\tf · C_Fläche + (1 − f) · C_Nebel in 0…255\tim Bild");
 }

@@ -17,6 +17,12 @@ namespace inspector {
 // no sample, "Zeiger: nicht über der Ansicht".
 QString ProbeWhereLine(const std::optional<fog::ProbeSample>& sample);
 
+// The pixel's two distances with f for each, the one the view fogs with marked:
+// "Ebene |z| = 7,31 → f = 0,2345 (verwendet)", "Radial r = 7,52 → f = 0,2215"; for
+// GL_EYE_PLANE_NV the planar one with its sign, "Ebene z = −7,31 → …". Nothing over the
+// background or with no sample.
+QStringList ProbeDistanceLines(const std::optional<fog::ProbeSample>& sample);
+
 // The blend's heading and a row for red, green and blue, columns apart by tabs: the channel,
 // the blend in the buffer's steps 0…255 with its terms as written, their sum worked out from
 // them and the step it is stored as, and the frame's value there:

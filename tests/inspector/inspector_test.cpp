@@ -172,6 +172,7 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
                                        "Programm kopieren Ctrl+Shift+P", "Bild speichern … Ctrl+S",
                                        "Kurve speichern … Ctrl+Shift+S", "Shader-Nebel F3",
                                        "Shader kopieren Ctrl+Shift+G", "Weitere Nebelparameter F7",
+                                       "Grundriss F4",
                                        "Standbild Pause",
                                        "Einzelschritt F6"}));
         if (how == "right click") {

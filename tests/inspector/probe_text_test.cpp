@@ -315,3 +315,47 @@ TEST(ProbeArithmetic, TheBackgroundIsTheFogColorInSteps) {
 }
 
 } // namespace
+
+// The pixel's two distances, worked out by hand for points in threes, fours and fives: the
+// planar |z| and the radial r, f for each to four places, the one the view uses marked.
+struct DistanceCase {
+    const char* name;
+    fog::FogState fog;
+    fog::DistanceMode mode;
+    fog::EyeVector point;
+    std::vector<std::string> lines;
+};
+
+const DistanceCase kDistanceCases[] = {
+    // Linear 0 to 20: f = (20 − 4) / 20 = 0,8 at |z| = 4 and (20 − 5) / 20 = 0,75 at r = 5.
+    {"planar, linear", {GL_LINEAR, 0, 0, 20, {}}, fog::DistanceMode::EyePlaneAbsolute,
+     {3, 0, -4}, {"Ebene |z| = 4,00 → f = 0,8000 (verwendet)", "Radial r = 5,00 → f = 0,7500"}},
+    {"radial, linear", {GL_LINEAR, 0, 0, 20, {}}, fog::DistanceMode::EyeRadial, {3, 0, -4},
+     {"Ebene |z| = 4,00 → f = 0,8000", "Radial r = 5,00 → f = 0,7500 (verwendet)"}},
+    // e^-(0,1 · 6) = 0,5488 at |z| = 6 and e^-(0,1 · 7) = 0,4966 at r = 7.
+    {"radial, exp", {GL_EXP, 0.1f, 0, 10, {}}, fog::DistanceMode::EyeRadial, {-2, -3, -6},
+     {"Ebene |z| = 6,00 → f = 0,5488", "Radial r = 7,00 → f = 0,4966 (verwendet)"}},
+    // z_e = −4 itself: e^(0,1 · 4) clamped to 1.
+    {"signed plane, exp", {GL_EXP, 0.1f, 0, 10, {}}, fog::DistanceMode::EyePlane, {3, 0, -4},
+     {"Ebene z = -4,00 → f = 1,0000 (verwendet)", "Radial r = 5,00 → f = 0,6065"}},
+    // e^-(0,35 · 2)² = e^-0,49 = 0,6126 at |z| = 2; e^-(0,35 · 3)² = e^-1,1025 = 0,3320 at r = 3.
+    {"planar, exp2", fog::kDefaultFog, fog::DistanceMode::EyePlaneAbsolute, {1, 2, -2},
+     {"Ebene |z| = 2,00 → f = 0,6126 (verwendet)", "Radial r = 3,00 → f = 0,3320"}},
+};
+
+TEST(ProbeDistances, BothDistancesWithTheOneTheViewUsesMarked) {
+    SetDecimalSeparator(',');
+    for (const DistanceCase& c : kDistanceCases) {
+        fog::ProbeSample sample;
+        sample.distances = fog::DistancesAt(c.fog, c.mode, c.point);
+        sample.eyeDistance = std::abs(c.point.z);
+        const QStringList lines = inspector::ProbeDistanceLines(sample);
+        ASSERT_EQ(lines.size(), 2) << c.name;
+        EXPECT_EQ(lines[0].toStdString(), c.lines[0]) << c.name;
+        EXPECT_EQ(lines[1].toStdString(), c.lines[1]) << c.name;
+    }
+    // Nothing over the background, nothing away from the view.
+    fog::ProbeSample background;
+    EXPECT_TRUE(inspector::ProbeDistanceLines(background).isEmpty());
+    EXPECT_TRUE(inspector::ProbeDistanceLines(std::nullopt).isEmpty());
+}
