@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -96,12 +95,6 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
     });
     window_->addActions({curveAction_, copyAction_, programAction_, saveAction_, saveCurveAction_,
                          freezeAction_, stepAction_, shaderAction_, copyShaderAction_});
-    // The panel reads these texts first; what it made of them shows in what OpenGL got.
-    startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
-    endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
-    for (QLineEdit* edit : {startEdit_, endEdit_})
-        if (edit != nullptr)
-            connect(edit, &QLineEdit::textChanged, this, &Inspector::UpdateInputNote);
     // Context menu requests that no control took for itself end up at the window.
     window_->installEventFilter(this);
     OpenMenusWithShiftF10(*window_);
@@ -127,12 +120,17 @@ void Inspector::FogApplied(const fog::FogState& fog) {
     UpdateInputNote();
 }
 
+void Inspector::RangeTextsChanged(const std::string& start, const std::string& end) {
+    // The panel reads these texts first; what it made of them shows in what OpenGL got.
+    startText_ = QString::fromStdString(start);
+    endText_ = QString::fromStdString(end);
+    UpdateInputNote();
+}
+
 void Inspector::UpdateInputNote() {
     QStringList notes;
-    if (startEdit_ != nullptr)
-        notes << InputNote(QStringLiteral("Start"), startEdit_->text(), applied_.fogStart);
-    if (endEdit_ != nullptr)
-        notes << InputNote(QStringLiteral("Ende"), endEdit_->text(), applied_.fogEnd);
+    notes << InputNote(QStringLiteral("Start"), startText_, applied_.fogStart);
+    notes << InputNote(QStringLiteral("Ende"), endText_, applied_.fogEnd);
     notes.removeAll(QString());
     inputNote_ = notes.join(QLatin1Char('\n'));
     if (curveWindow_)

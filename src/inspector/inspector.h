@@ -19,7 +19,6 @@
 #include <optional>
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -39,6 +38,7 @@ public:
     ~Inspector() override;
 
     void FogApplied(const fog::FogState& fog) override;
+    void RangeTextsChanged(const std::string& start, const std::string& end) override;
     void FrameFinished(std::int32_t angle) override;
 
     void ToggleCurveWindow();
@@ -86,8 +86,9 @@ private:
     BesideMainWindow* beside_ = nullptr;
     ShaderFog* shaderFog_;
     BesideMainWindow* shaderBeside_ = nullptr;
-    QLineEdit* startEdit_ = nullptr;
-    QLineEdit* endEdit_ = nullptr;
+    // The range edits' texts, as the window last told them.
+    QString startText_;
+    QString endText_;
     QString inputNote_;
     FrameProbe probe_;
     bool pointerOverView_ = false;

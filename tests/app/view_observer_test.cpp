@@ -20,12 +20,16 @@ public:
     explicit RecordingObserver(const RecordingSurface& surface) : surface_(surface) {}
 
     void FogApplied(const fog::FogState& fog) override { fogs.push_back(fog); }
+    void RangeTextsChanged(const std::string& start, const std::string& end) override {
+        ranges.emplace_back(start, end);
+    }
     void FrameFinished(std::int32_t angle) override {
         angles.push_back(angle);
         swapsBefore.push_back(surface_.swaps);
     }
 
     std::vector<fog::FogState> fogs;
+    std::vector<std::pair<std::string, std::string>> ranges;
     std::vector<std::int32_t> angles;
     std::vector<int> swapsBefore;
 

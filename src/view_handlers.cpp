@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The form's side of its view: the handlers and methods by which the program knows them, each
+// a short call into the view's parts in view/ (fog, render context, scene), and what the
+// watcher of the view may ask of the form.
+
+#include "main.h"
+
+fog::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
+    return view::ViewFog::ColorToGL(color);
+}
+
+void TMainForm::ApplyFog() {
+    DescribeView();
+    // Fog is state of the view's own context. With the view closed, or between two native
+    // surfaces of its window, the calls would reach no context, or another window's.
+    if (context_.MakeCurrent())
+        fog.Apply();
+    // Held cubes show the new fog too.
+    RequestFrame();
+    // The inspector shows what OpenGL has now, which after a rejected edit is not the fields.
+    if (observer_ != nullptr)
+        observer_->FogApplied(fog);
+}
+
+void TMainForm::InitFog() {
+    fog.Init();
+    ApplyFog();
+}
+
+void TMainForm::FormShow(QObject* /*Sender*/) {
+    if (!context_.Open(*Screen))
+        return;
+    InitFog();
+    context_.Opened();
+}
+
+void TMainForm::FormClose(QObject* /*Sender*/, platform::CloseAction& /*Action*/) {
+    context_.Close();
+}
+
+void TMainForm::DrawScene() {
+    scene_.Draw(FrameWatcher());
+}
+
+void TMainForm::ApplicationEvents1Idle(QObject* /*Sender*/, bool& Done) {
+    scene_.Idle(Done, FrameWatcher());
+}
+
+view::ViewObserver* TMainForm::FrameWatcher() const {
+    return framesWatched_ ? observer_ : nullptr;
+}
+
+void TMainForm::WatchFrames(bool watch) {
+    // Only the observer holds these commands, so there is one to tell.
+    framesWatched_ = watch;
+}
+
+bool TMainForm::ViewOpen() const {
+    return context_.glReady;
+}
+
+void TMainForm::Freeze(bool frozen) {
+    scene_.Freeze(frozen);
+}
+
+void TMainForm::StepAngle() {
+    scene_.StepAngle();
+}
+
+void TMainForm::RequestFrame() {
+    scene_.RequestFrame();
+}
+
+std::int32_t TMainForm::DrawnAngle() const {
+    return scene_.angle;
+}
