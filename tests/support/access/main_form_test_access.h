@@ -4,8 +4,18 @@
 #include "inspector_test_access.h"
 #include "main.h"
 
+#include <QApplication>
+
 // The main window's private state, for tests and the benchmark.
 struct TMainFormTestAccess {
+    // The main window the program made and shows (RunProgram), found among the top-level
+    // windows; null where there is none.
+    static TMainForm* RunningForm() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TMainForm*>(window))
+                return form;
+        return nullptr;
+    }
     static bool glReady(const TMainForm& form) { return form.context_.glReady; }
     static platform::HDC hDC(const TMainForm& form) { return form.context_.hDC; }
     static platform::HGLRC hRC(const TMainForm& form) { return form.context_.hRC; }
