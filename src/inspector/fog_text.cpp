@@ -85,10 +85,6 @@ QString FormulaText(const fog::FogState& fog) {
     }
 }
 
-QString BytesText(const fog::Bytes& color) {
-    return QStringLiteral("(%1, %2, %3)").arg(color[0]).arg(color[1]).arg(color[2]);
-}
-
 QString FaceColorName(int face) {
     if (face < 0 || face >= static_cast<int>(fog::kCubeFaces.size()))
         return {};

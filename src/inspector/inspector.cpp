@@ -158,7 +158,7 @@ void Inspector::ToggleCurveWindow() {
         curveWindow_ = new FogCurveWindow;
         beside_ = new BesideMainWindow(
             window_, curveWindow_, BesideMainWindow::ArrangingOf(curveWindow_, [this] {
-                return OtherToolWindow(shaderFog_->visible() ? shaderFog_->window() : nullptr);
+                return OtherToolWindow(shaderFog_->Visible() ? shaderFog_->window() : nullptr);
             }),
             this);
         curveWindow_->addActions(
@@ -365,7 +365,7 @@ void Inspector::PointerGone() {
 }
 
 void Inspector::UpdateWatching() {
-    const bool wanted = framePending_ || shaderFog_->visible() ||
+    const bool wanted = framePending_ || shaderFog_->Visible() ||
                         (pointerOverView_ && curveWindow_ && curveWindow_->isVisible());
     if (wanted == watching_)
         return;

@@ -35,7 +35,7 @@ public:
 
     // Made on the first call; a top-level window of its own.
     ShaderFogWindow* window();
-    bool visible() const;
+    bool Visible() const;
 
     // What ApplyFog has just handed to OpenGL.
     void FogApplied(const fog::FogState& fog);
