@@ -223,9 +223,9 @@ void ShaderFog::Compare() {
         CompareFrames({keptFrame_, side, side}, {twin_->keptFrame(), side, side});
     keptAngle_.reset();
     largest_ = difference.largest;
-    ++comparisons_;
     window_->ShowProof(largest_,
                        window_->differenceShown() ? DifferencePicture(difference, side) : QImage());
+    emit compared();
 }
 
 std::string ShaderFog::CopiedText() {

@@ -46,6 +46,8 @@ public:
 
 signals:
     void visibilityChanged(bool visible);
+    // The view's kept frame has been compared with the twin's, and the proof shown.
+    void compared();
 
 private:
     friend class ShaderFogTestAccess; // tests and the benchmark read the proof and the twin
@@ -87,7 +89,6 @@ private:
     std::optional<std::uint64_t> drawnSerial_;
     QTimer* comparisonTimer_;
     int largest_ = -1;
-    int comparisons_ = 0;
 };
 
 } // namespace inspector
