@@ -6,8 +6,9 @@
 // and the finished frames, but those only while the watcher asks for them
 // (ViewCommands::WatchFrames), so that otherwise the frame loop does nothing for it.
 //
-// The watcher is made by the library that watches, which only the executable (and the tests)
-// link: the main window knows this interface and nothing of the inspector behind it.
+// The watcher is made by the library that watches, the inspector, which comes with the main
+// window's library for the linker only: the window knows this interface and nothing of the
+// inspector behind it.
 
 #include "fog/fog_values.h"
 #include "view/view_commands.h"

@@ -131,6 +131,33 @@ foreach(file IN LISTS tree)
   endif()
 endforeach()
 
+# The watcher learns of the window through the observer alone: no file outside the window's
+# own folder looks a widget of the window's layout (FORM) up by its object name.
+if(FORM)
+  file(STRINGS "${FORM}" widgets REGEX "<widget [^>]*name=\"[A-Za-z0-9_]+\"")
+  set(form_names "")
+  foreach(widget IN LISTS widgets)
+    string(REGEX REPLACE ".*name=\"([A-Za-z0-9_]+)\".*" "\\1" name "${widget}")
+    list(APPEND form_names ${name})
+  endforeach()
+  if(NOT form_names)
+    fault("${FORM} names no widget: the test sees nothing")
+  endif()
+  foreach(file IN LISTS tree)
+    if(NOT file MATCHES "/")
+      continue() # the window's own files
+    endif()
+    file(STRINGS "${SOURCE_ROOT}/${file}" lines REGEX "findChild")
+    foreach(line IN LISTS lines)
+      foreach(name IN LISTS form_names)
+        if(line MATCHES "\"${name}\"")
+          fault("src/${file} looks up the window's ${name} by its name: ${line}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endif()
+
 # Every include of a file of the program, quoted as the libraries export it.
 set(includes_checked 0)
 foreach(file IN LISTS tree)

@@ -22,7 +22,7 @@ namespace {
 
 // Where Qt was told to draw OpenGL otherwise than through GLX, or not at all, the
 // program does not either.
-bool ToolkitUsesGlx() {
+bool QtUsesGlx() {
     const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
     return integration.isEmpty() || integration == "xcb_glx";
 }
@@ -159,7 +159,7 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(const PIXELFORMATDESCRIPTOR
                                                      const OwnGlxChoice& choice) {
     error = 0;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->display() == nullptr || !ToolkitUsesGlx() || !choice.Wanted())
+    if (x11 == nullptr || x11->display() == nullptr || !QtUsesGlx() || !choice.Wanted())
         return nullptr;
     auto connection = std::make_unique<Connection>();
     connection->display = XOpenDisplay(DisplayString(x11->display()));

@@ -48,11 +48,10 @@ public:
     // A connection of its own with a context for the window configuration that has exactly
     // the sizes of `request`, or else the closest one (which it names on standard error).
     // Null where the platform is not X11 with GLX, where Qt was told to draw its
-    // OpenGL some other way (or none), where `choice` wants none, or where any step fails; `error` then holds the X
-    // error code, if there was one.
+    // OpenGL some other way (or none), where `choice` wants none, or where any step fails; `error`
+    // then holds the X error code, if there was one.
     static std::unique_ptr<OwnGlxContext> Create(const PIXELFORMATDESCRIPTOR& request,
-                                                 std::uint32_t& error,
-                                                 const OwnGlxChoice& choice);
+                                                 std::uint32_t& error, const OwnGlxChoice& choice);
     ~OwnGlxContext();
 
     OwnGlxContext(const OwnGlxContext&) = delete;

@@ -11,8 +11,8 @@
 template <typename Sender, typename Signal>
 int SignalCount(const Sender& sender, Signal signal, const char* name) {
     auto& object = const_cast<Sender&>(sender);
-    auto* counter = object.template findChild<QObject*>(QLatin1String(name),
-                                                        Qt::FindDirectChildrenOnly);
+    auto* counter =
+        object.template findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     if (counter == nullptr) {
         counter = new QObject(&object);
         counter->setObjectName(QLatin1String(name));
