@@ -5,7 +5,6 @@
 #include "platform/application/application.h"
 #include "platform/controls/system_colors.h"
 #include "text/decimal_text.h"
-#include "text/float_text.h"
 #include "fog/float_value.h"
 #include "fog/fog_scales.h"
 
@@ -15,32 +14,7 @@ QString NumberText(long double value) {
     return QString::fromStdString(text::FormatNumber(value));
 }
 
-QString FloatText(float value) {
-    return QString::fromStdString(text::FloatText(value));
-}
-
-int ColorByte(float component) {
-    return qRound(component * 255.0f);
-}
-
 } // namespace
-
-void TMainForm::DescribeView() {
-    const QString description =
-        QStringLiteral("Vierzehn sich drehende Würfel im Nebel: %1, Dichte %2, Start %3, Ende %4, "
-                       "Farbe Rot %5, Grün %6, Blau %7")
-            .arg(QString::fromLatin1(fog::FogModeName(fog.fogMode)), FloatText(fog.fogDensity),
-                 FloatText(fog.fogStart), FloatText(fog.fogEnd))
-            .arg(ColorByte(fog.fogColor.red))
-            .arg(ColorByte(fog.fogColor.green))
-            .arg(ColorByte(fog.fogColor.blue));
-    // The picture's own window lies over the whole panel, and is what a reader finds there.
-    Screen->setAccessibleDescription(description);
-    for (QWidget* picture : Screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        picture->setAccessibleName(Screen->accessibleName());
-        picture->setAccessibleDescription(description);
-    }
-}
 
 // Every handler is called from inside Qt's event delivery, which must not be
 // unwound: whatever a handler throws is reported right here (platform::Guarded).

@@ -1,9 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form's side of its view: the handlers and methods by which the program knows them, each
-// a short call into the view's parts in view/ (fog, render context, scene), and what the
-// watcher of the view may ask of the form.
+// a short call into the view's parts in view/ (fog, render context, scene), what a screen
+// reader hears of the view, and what the watcher of the view may ask of the form.
 
 #include "main.h"
+#include "text/float_text.h"
+
+namespace {
+
+QString FloatText(float value) {
+    return QString::fromStdString(text::FloatText(value));
+}
+
+int ColorByte(float component) {
+    return qRound(component * 255.0f);
+}
+
+} // namespace
 
 fog::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
     return view::ViewFog::ColorToGL(color);
@@ -20,6 +33,23 @@ void TMainForm::ApplyFog() {
     // The inspector shows what OpenGL has now, which after a rejected edit is not the fields.
     if (observer_ != nullptr)
         observer_->FogApplied(fog);
+}
+
+void TMainForm::DescribeView() {
+    const QString description =
+        QStringLiteral("Vierzehn sich drehende Würfel im Nebel: %1, Dichte %2, Start %3, Ende %4, "
+                       "Farbe Rot %5, Grün %6, Blau %7")
+            .arg(QString::fromLatin1(fog::FogModeName(fog.fogMode)), FloatText(fog.fogDensity),
+                 FloatText(fog.fogStart), FloatText(fog.fogEnd))
+            .arg(ColorByte(fog.fogColor.red))
+            .arg(ColorByte(fog.fogColor.green))
+            .arg(ColorByte(fog.fogColor.blue));
+    // The picture's own window lies over the whole panel, and is what a reader finds there.
+    Screen->setAccessibleDescription(description);
+    for (QWidget* picture : Screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        picture->setAccessibleName(Screen->accessibleName());
+        picture->setAccessibleDescription(description);
+    }
 }
 
 void TMainForm::InitFog() {
