@@ -2,7 +2,6 @@
 // The fog control panel: each control edits one fog value and hands the state to OpenGL.
 
 #include "main.h"
-#include "inspector/fog_text.h"
 #include "platform/application/application.h"
 #include "platform/controls/system_colors.h"
 #include "text/decimal_text.h"
@@ -12,32 +11,10 @@
 namespace {
 
 QString NumberText(long double value) {
-    return QString::fromStdString(FormatNumber(value));
-}
-
-int ColorByte(float component) {
-    return qRound(component * 255.0f);
+    return QString::fromStdString(text::FormatNumber(value));
 }
 
 } // namespace
-
-void TMainForm::DescribeView() {
-    using inspector::FloatText;
-    const QString description =
-        QStringLiteral("Vierzehn sich drehende Würfel im Nebel: %1, Dichte %2, Start %3, Ende %4, "
-                       "Farbe Rot %5, Grün %6, Blau %7")
-            .arg(QString::fromLatin1(fog::FogModeName(fog.fogMode)), FloatText(fog.fogDensity),
-                 FloatText(fog.fogStart), FloatText(fog.fogEnd))
-            .arg(ColorByte(fog.fogColor.red))
-            .arg(ColorByte(fog.fogColor.green))
-            .arg(ColorByte(fog.fogColor.blue));
-    // The picture's own window lies over the whole panel, and is what a reader finds there.
-    Screen->setAccessibleDescription(description);
-    for (QWidget* picture : Screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        picture->setAccessibleName(Screen->accessibleName());
-        picture->setAccessibleDescription(description);
-    }
-}
 
 // Every handler is called from inside Qt's event delivery, which must not be
 // unwound: whatever a handler throws is reported right here (platform::Guarded).
@@ -72,12 +49,23 @@ void TMainForm::udFogEndClick(QObject* /*Sender*/, platform::UpDownArrow /*Butto
 }
 
 void TMainForm::edFogStartChange() {
-    platform::Guarded(
-        [this] { RangeEditChanged(*edFogStart, *udFogStart, fog.fogStart, 0.0f, 0); });
+    platform::Guarded([this] {
+        TellRangeTexts();
+        RangeEditChanged(*edFogStart, *udFogStart, fog.fogStart, 0.0f, 0);
+    });
 }
 
 void TMainForm::edFogEndChange() {
-    platform::Guarded([this] { RangeEditChanged(*edFogEnd, *udFogEnd, fog.fogEnd, 1.0f, 10); });
+    platform::Guarded([this] {
+        TellRangeTexts();
+        RangeEditChanged(*edFogEnd, *udFogEnd, fog.fogEnd, 1.0f, 10);
+    });
+}
+
+void TMainForm::TellRangeTexts() {
+    if (observer_ != nullptr)
+        observer_->RangeTextsChanged(edFogStart->text().toStdString(),
+                                     edFogEnd->text().toStdString());
 }
 
 void TMainForm::RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& edit,
@@ -92,11 +80,11 @@ void TMainForm::RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& 
 void TMainForm::RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinner, float& distance,
                                  float fallback, int fallbackPosition) {
     try {
-        const long double x = ParseNumber(edit.text().toStdString());
+        const long double x = text::ParseNumber(edit.text().toStdString());
         spinner.setPosition(fog::PositionOfDistance(x));
         distance = fog::RoundToFloat(x);
         ApplyFog();
-    } catch (const ConversionError&) {
+    } catch (const text::ConversionError&) {
         // Half-typed text is normal while editing: fall back quietly and leave OpenGL
         // with the last value that made sense.
         distance = fallback;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main.h"
 
-#include "inspector/inspector.h"
 #include "platform/application/application.h"
 #include "platform/controls/classic_palette.h"
 #include "platform/controls/screen_placement.h"
@@ -15,7 +14,8 @@ TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& fogEntryPoints,
                      QWidget* parent)
-    : QWidget(parent), surface_(surface), fogEntryPoints_(fogEntryPoints) {
+    : QWidget(parent), fog(fogEntryPoints), context_(surface, fog, [this] { RequestFrame(); }),
+      scene_(context_, fog) {
     setupUi(this);
     if (const platform::Application* app = platform::App(); app != nullptr && app->HighContrast())
         platform::FollowHighContrast(*this);
@@ -25,7 +25,7 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
     tbFogDens->setShownValue(
         [](int position) { return static_cast<double>(fog::DensityOfPosition(position)); },
         [](int position) {
-            return QString::fromStdString(FormatNumber(fog::DensityOfPosition(position)));
+            return QString::fromStdString(text::FormatNumber(fog::DensityOfPosition(position)));
         });
     // The idle component is not a widget, so the layout cannot hold it.
     ApplicationEvents1 = new platform::ApplicationEvents(this);
@@ -36,16 +36,16 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
     // screen (or a large scale factor) needs to keep it all on view. 678 x 479 is the laid-out
     // size with frame and title bar.
     platform::PlaceOnScreen(*this, QPoint(226, 166), QSize(678, 479));
-    inspector_ = new inspector::Inspector(this, Screen, *this);
-    observer_ = inspector_;
+    watcher_ = view::MakeViewObserver(this, Screen, *this);
+    observer_ = watcher_.get();
+    TellRangeTexts();
     FormCreate(this);
 }
 
 TMainForm::~TMainForm() {
     // Gone before the view closes, so it never watches a frame of a window half torn down.
-    delete inspector_;
-    inspector_ = nullptr;
     observer_ = nullptr;
+    watcher_.reset();
     framesWatched_ = false;
     // A window destroyed without being closed still gives its contexts back.
     platform::CloseAction action = platform::CloseAction::Free;
@@ -53,9 +53,9 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate(QObject* /*Sender*/) {
-    glReady = false;
+    context_.glReady = false;
     // Numbers read and written German-style, whatever the system's locale says.
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

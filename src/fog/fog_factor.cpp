@@ -44,12 +44,4 @@ bool Vanished(double f, double contrast) {
     return f * 255.0 * contrast < 0.5;
 }
 
-double Contrast(const Rgb01& color, const TFogColor& fogColor) {
-    const Rgb01 fogRgb = {fogColor.red, fogColor.green, fogColor.blue};
-    double largest = 0.0;
-    for (std::size_t i = 0; i < color.size(); ++i)
-        largest = std::max(largest, std::abs(color[i] - fogRgb[i]));
-    return largest;
-}
-
 } // namespace fog

@@ -41,7 +41,4 @@ Rgb01 Fogged(const Rgb01& color, const TFogColor& fogColor, double f);
 // test holds it to Mesa's pixels.
 bool Vanished(double f, double contrast = 1.0);
 
-// The largest difference between `colour` and the fog colour in any channel, 0..1.
-double Contrast(const Rgb01& color, const TFogColor& fogColor);
-
 } // namespace fog

@@ -2,6 +2,7 @@
 #include "inspector/fog_text.h"
 
 #include "text/decimal_text.h"
+#include "text/float_text.h"
 #include "fog/cube.h"
 
 #include <GL/gl.h>
@@ -14,16 +15,12 @@ namespace inspector {
 
 namespace {
 QString Text(long double value) {
-    return QString::fromStdString(FormatNumber(value));
+    return QString::fromStdString(text::FormatNumber(value));
 }
 } // namespace
 
 QString FloatText(float value) {
-    if (!std::isfinite(value))
-        return Text(value);
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    return Text(std::strtold(std::string(digits, end).c_str(), nullptr));
+    return QString::fromStdString(text::FloatText(value));
 }
 
 QString RoundedText(double value, int decimals) {
@@ -90,10 +87,6 @@ QString FormulaText(const fog::FogState& fog) {
     default:
         return QStringLiteral("Modus %1: kein Nebel").arg(fog.fogMode);
     }
-}
-
-QString BytesText(const fog::Bytes& color) {
-    return QStringLiteral("(%1, %2, %3)").arg(color[0]).arg(color[1]).arg(color[2]);
 }
 
 QString FaceColorName(int face) {

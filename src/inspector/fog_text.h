@@ -28,8 +28,6 @@ QString BlendFactorText(double f);
 QString StoredChannelText(long long millionths);
 // The mode's equation with today's values: "GL_EXP2: f = e^-(d·z)², d = 0,35".
 QString FormulaText(const fog::FogState& fog);
-// "(105, 105, 0)"
-QString BytesText(const fog::Bytes& color);
 // The German name of a face's colour: "gelb".
 QString FaceColorName(int face);
 

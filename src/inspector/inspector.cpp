@@ -21,7 +21,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -108,12 +107,6 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
     planAction_->setCheckable(true);
     connect(planAction_, &QAction::triggered, this, &Inspector::TogglePlanPane);
     window_->addAction(planAction_);
-    // The panel reads these texts first; what it made of them shows in what OpenGL got.
-    startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
-    endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
-    for (QLineEdit* edit : {startEdit_, endEdit_})
-        if (edit != nullptr)
-            connect(edit, &QLineEdit::textChanged, this, &Inspector::UpdateInputNote);
     // Context menu requests that no control took for itself end up at the window.
     window_->installEventFilter(this);
     OpenMenusWithShiftF10(*window_);
@@ -180,7 +173,7 @@ void Inspector::PlacePlanPane() {
     std::vector<QRect> taken = {main};
     if (curveWindow_ && curveWindow_->isVisible())
         taken.push_back(curveWindow_->frameGeometry());
-    if (shaderFog_->visible())
+    if (shaderFog_->Visible())
         taken.push_back(shaderFog_->window()->frameGeometry());
     int right = main.right();
     for (const QRect& r : taken)
@@ -201,12 +194,17 @@ void Inspector::PlacePlanPane() {
     planPane_->move(main.topRight() + QPoint(8, 0));
 }
 
+void Inspector::RangeTextsChanged(const std::string& start, const std::string& end) {
+    // The panel reads these texts first; what it made of them shows in what OpenGL got.
+    startText_ = QString::fromStdString(start);
+    endText_ = QString::fromStdString(end);
+    UpdateInputNote();
+}
+
 void Inspector::UpdateInputNote() {
     QStringList notes;
-    if (startEdit_ != nullptr)
-        notes << InputNote(QStringLiteral("Start"), startEdit_->text(), applied_.fogStart);
-    if (endEdit_ != nullptr)
-        notes << InputNote(QStringLiteral("Ende"), endEdit_->text(), applied_.fogEnd);
+    notes << InputNote(QStringLiteral("Start"), startText_, applied_.fogStart);
+    notes << InputNote(QStringLiteral("Ende"), endText_, applied_.fogEnd);
     notes.removeAll(QString());
     inputNote_ = notes.join(QLatin1Char('\n'));
     if (curveWindow_)
@@ -240,7 +238,7 @@ void Inspector::ToggleCurveWindow() {
         curveWindow_ = new FogCurveWindow;
         beside_ = new BesideMainWindow(
             window_, curveWindow_, BesideMainWindow::ArrangingOf(curveWindow_, [this] {
-                return OtherToolWindow(shaderFog_->visible() ? shaderFog_->window() : nullptr);
+                return OtherToolWindow(shaderFog_->Visible() ? shaderFog_->window() : nullptr);
             }),
             this);
         curveWindow_->addActions(
@@ -308,7 +306,7 @@ void Inspector::ToggleFurtherFogPane() {
              [this] {
                  std::vector<QRect> taken;
                  for (const QWidget* other : {static_cast<QWidget*>(curveWindow_),
-                                              static_cast<QWidget*>(shaderFog_->visible()
+                                              static_cast<QWidget*>(shaderFog_->Visible()
                                                                         ? shaderFog_->window()
                                                                         : nullptr)})
                      if (other != nullptr && other->isVisible())
@@ -489,7 +487,7 @@ void Inspector::PointerGone() {
 }
 
 void Inspector::UpdateWatching() {
-    const bool wanted = framePending_ || shaderFog_->visible() ||
+    const bool wanted = framePending_ || shaderFog_->Visible() ||
                         (planPane_ && planPane_->isVisible()) ||
                         (pointerOverView_ && curveWindow_ && curveWindow_->isVisible());
     if (wanted == watching_)

@@ -20,7 +20,6 @@
 #include <optional>
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -42,6 +41,7 @@ public:
     ~Inspector() override;
 
     void FogApplied(const fog::FogState& fog) override;
+    void RangeTextsChanged(const std::string& start, const std::string& end) override;
     void FrameFinished(std::int32_t angle) override;
     void ExtrasApplied(const fog::FogExtras& extras) override;
 
@@ -98,8 +98,9 @@ private:
     BesideMainWindow* beside_ = nullptr;
     ShaderFog* shaderFog_;
     BesideMainWindow* shaderBeside_ = nullptr;
-    QLineEdit* startEdit_ = nullptr;
-    QLineEdit* endEdit_ = nullptr;
+    // The range edits' texts, as the window last told them.
+    QString startText_;
+    QString endText_;
     QString inputNote_;
     FrameProbe probe_;
     bool pointerOverView_ = false;

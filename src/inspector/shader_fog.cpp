@@ -104,7 +104,7 @@ ShaderFogWindow* ShaderFog::window() {
     return window_;
 }
 
-bool ShaderFog::visible() const {
+bool ShaderFog::Visible() const {
     return window_ != nullptr && window_->isVisible();
 }
 
@@ -193,7 +193,7 @@ void ShaderFog::Reset() {
 }
 
 void ShaderFog::FrameFinished(std::int32_t angle) {
-    if (!twin_ || !visible())
+    if (!twin_ || !Visible())
         return;
     // A frame kept for the proof is drawn again before any newer one; the newest that came
     // meanwhile follows it, or held cubes would keep the twin at the older angle.
@@ -227,7 +227,7 @@ void ShaderFog::ScheduleDraw() {
 
 void ShaderFog::DrawTwin() {
     // One frame under way at a time: the next is asked for when it has come.
-    if (!twin_ || !pendingAngle_ || !visible() || twin_->drawing())
+    if (!twin_ || !pendingAngle_ || !Visible() || twin_->drawing())
         return;
     const std::int32_t angle = *pendingAngle_;
     const bool compare = keptAngle_ == angle;
@@ -241,7 +241,7 @@ void ShaderFog::DrawTwin() {
 }
 
 void ShaderFog::TwinDrawn(std::int32_t angle, bool kept) {
-    if (!visible())
+    if (!Visible())
         return;
     if (kept && drawnSerial_ == keptSerial_ && keptAngle_ == angle)
         Compare();
@@ -261,9 +261,9 @@ void ShaderFog::Compare() {
         CompareFrames({keptFrame_, side, side}, {twin_->keptFrame(), side, side});
     keptAngle_.reset();
     largest_ = difference.largest;
-    ++comparisons_;
     window_->ShowProof(largest_,
                        window_->differenceShown() ? DifferencePicture(difference, side) : QImage());
+    emit compared();
 }
 
 std::string ShaderFog::CopiedText() {

@@ -36,7 +36,7 @@ public:
 
     // Made on the first call; a top-level window of its own.
     ShaderFogWindow* window();
-    bool visible() const;
+    bool Visible() const;
 
     // What ApplyFog has just handed to OpenGL.
     void FogApplied(const fog::FogState& fog);
@@ -49,6 +49,8 @@ public:
 
 signals:
     void visibilityChanged(bool visible);
+    // The view's kept frame has been compared with the twin's, and the proof shown.
+    void compared();
 
 private:
     friend class ShaderFogTestAccess; // tests and the benchmark read the proof and the twin
@@ -94,7 +96,6 @@ private:
     std::optional<std::uint64_t> drawnSerial_;
     QTimer* comparisonTimer_;
     int largest_ = -1;
-    int comparisons_ = 0;
 };
 
 } // namespace inspector

@@ -134,7 +134,6 @@ void TwinView::Drawn(const TwinFrame& frame) {
         keptAngle_ = frame.request.angle;
     }
     lastAngle_ = frame.request.angle;
-    ++frames_;
     emit drawn(frame.request.angle, keep);
 }
 

@@ -67,7 +67,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class TwinViewTestAccess; // tests count its frames
+    friend class TwinViewTestAccess; // tests read its program and its angles
 
     struct Request {
         TwinFrameRequest frame;
@@ -96,7 +96,6 @@ private:
     std::vector<std::uint8_t> frame_;
     std::optional<std::int32_t> lastAngle_;
     std::optional<std::int32_t> keptAngle_;
-    int frames_ = 0;
 };
 
 } // namespace inspector

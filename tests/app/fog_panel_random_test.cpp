@@ -68,8 +68,8 @@ QString RangeDisagreement(const RangeSide& side) {
     const QString text = side.edit->text();
     long double typed = 0;
     try {
-        typed = ParseNumber(text.toStdString());
-    } catch (const ConversionError&) {
+        typed = text::ParseNumber(text.toStdString());
+    } catch (const text::ConversionError&) {
         if (side.spinner->position() != side.fallbackPosition ||
             !SameFloat(side.fogValue, side.fallbackValue))
             return QStringLiteral("%1: unreadable %2 should fall back to %3 at %4, is %5 at %6")

@@ -53,9 +53,9 @@ private slots:
 
 void WindowTest::creatingTheWindowForcesTheDecimalComma() {
     // This test runs in the C locale, whose decimal point is '.'.
-    QCOMPARE(DecimalSeparator(), '.');
+    QCOMPARE(text::DecimalSeparator(), '.');
     TestView v;
-    QCOMPARE(DecimalSeparator(), ',');
+    QCOMPARE(text::DecimalSeparator(), ',');
     QVERIFY(!I::glReady(*v.form));
     QCOMPARE(v.form->lbFogDensity->text(), QStringLiteral("0,35"));
     v.form->edFogStart->setText(QStringLiteral("2,5"));

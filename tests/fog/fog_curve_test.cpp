@@ -6,6 +6,7 @@
 #include "fog/fog_curve.h"
 #include "fog/fog_factor.h"
 #include "fog/projection.h"
+#include "fog_contrast.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -164,7 +165,7 @@ class Vanished : public testing::TestWithParam<Trace> {};
 
 TEST_P(Vanished, WhenTheLargestDifferenceRoundsToNoStep) {
     const Trace& c = GetParam();
-    EXPECT_EQ(fog::Vanished(c.f, fog::Contrast(c.surface, c.fog)), c.vanished);
+    EXPECT_EQ(fog::Vanished(c.f, Contrast(c.surface, c.fog)), c.vanished);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colors, Vanished, testing::ValuesIn(kTraces), [](const auto& info) {

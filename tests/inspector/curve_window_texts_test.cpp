@@ -82,7 +82,7 @@ class CurveWindowTextsTest : public QObject {
 
 private slots:
     // Numbers as the program writes them, with the decimal comma.
-    void initTestCase() { SetDecimalSeparator(','); }
+    void initTestCase() { text::SetDecimalSeparator(','); }
     void keepsItsSizeAndCutsNoText_data();
     void keepsItsSizeAndCutsNoText();
 };

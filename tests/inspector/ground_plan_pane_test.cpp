@@ -150,7 +150,7 @@ class GroundPlanPaneTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetDecimalSeparator(','); }
+    void initTestCase() { text::SetDecimalSeparator(','); }
     void contoursLieWhereTheEquationPutsThem();
     void footprintsStandWhereTheCubesDo();
     void aScreenReaderGetsTheContoursDistances();

@@ -8,6 +8,7 @@
 #include "inspector/fog_curve_window.h"
 #include "inspector/fog_text.h"
 #include "inspector/probe_text.h"
+#include "color_parts.h"
 #include "run_loop.h"
 #include "test_main.h"
 #include "fog/face_pick.h"
@@ -176,8 +177,8 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
         const int difference = std::abs(sample.read[c] - sample.predicted[c]);
         worst_ = std::max(worst_, difference);
         QVERIFY2(difference <= 2, qPrintable(QStringLiteral("read %1, predicted %2")
-                                                 .arg(inspector::BytesText(sample.read),
-                                                      inspector::BytesText(sample.predicted))));
+                                                 .arg(BytesText(sample.read),
+                                                      BytesText(sample.predicted))));
     }
     QTRY_VERIFY2(inspector::TestAccess(window).probeText().contains(
                      QStringLiteral("z = %1, f = %2")

@@ -54,7 +54,7 @@ std::optional<fog::ProbeSample> SampleOf(const Case& c) {
 
 class ProbeText : public testing::TestWithParam<Case> {
 protected:
-    static void SetUpTestSuite() { SetDecimalSeparator(','); }
+    static void SetUpTestSuite() { text::SetDecimalSeparator(','); }
 };
 
 TEST_P(ProbeText, WorksThePixelOut) {
@@ -246,7 +246,7 @@ std::optional<BlendNumbers> ReadBlendRow(const QString& row) {
 // Redone by hand from what each row shows: f and the rest add up to 1, and the two products,
 // added at their full length and rounded to the sum's places, give the written sum.
 TEST(ProbeArithmetic, EveryWrittenSumRedoneFromItsWrittenTermsGivesTheWrittenResult) {
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
     const std::vector<WrittenRow> rows = EveryRow();
     ASSERT_GT(rows.size(), 100000u);
     for (const WrittenRow& row : rows) {
@@ -269,7 +269,7 @@ TEST(ProbeArithmetic, EveryWrittenSumRedoneFromItsWrittenTermsGivesTheWrittenRes
 // in steps of 255, the sum the true blend to its hundredths and the terms' rounding, and it
 // rounds to the step beside it, which is the step the frame should hold.
 TEST(ProbeArithmetic, EveryRowShowsTheBlendInStepsAndTheStepTheFrameStores) {
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
     for (const WrittenRow& row : EveryRow()) {
         SCOPED_TRACE(row.text.toStdString());
         const std::optional<BlendNumbers> n = ReadBlendRow(row.text);
@@ -299,7 +299,7 @@ TEST(ProbeArithmetic, EveryRowShowsTheBlendInStepsAndTheStepTheFrameStores) {
 
 // Over the background the row is the fog colour in steps, as the frame holds it.
 TEST(ProbeArithmetic, TheBackgroundIsTheFogColorInSteps) {
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
     for (const fog::TFogColor& color : {kBlack, kGrey, kTeal}) {
         const fog::FogState fog{GL_EXP2, 0.35f, 0, 10, color};
         const Case c{"", fog, std::nullopt, true, {}, "", {}};
@@ -344,7 +344,7 @@ const DistanceCase kDistanceCases[] = {
 };
 
 TEST(ProbeDistances, BothDistancesWithTheOneTheViewUsesMarked) {
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
     for (const DistanceCase& c : kDistanceCases) {
         fog::ProbeSample sample;
         sample.distances = fog::DistancesAt(c.fog, c.mode, c.point);

@@ -271,6 +271,7 @@ namespace {
 
 struct ExtrasWatcher final : view::ViewObserver {
     void FogApplied(const fog::FogState&) override {}
+    void RangeTextsChanged(const std::string&, const std::string&) override {}
     void FrameFinished(std::int32_t) override {}
     void ExtrasApplied(const fog::FogExtras& extras) override {
         told.push_back(extras);

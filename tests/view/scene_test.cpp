@@ -3,6 +3,7 @@
 // what the fog makes of them. A face mask drawn with the scene's transforms after each frame
 // tells which pixels belong to which cube.
 
+#include "color_parts.h"
 #include "test_main.h"
 #include "fog/fog_factor.h"
 #include "view_probe.h"
@@ -350,7 +351,7 @@ void SceneTest::fogColorIsTheBackgroundFromTheNextFrameOn() {
     v.SetFog(fog);
     const Rgb fogColor = probe::ToBytes(fog.fogColor);
     QCOMPARE(fogColor,
-             (Rgb{platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color)}));
+             (Rgb{RedOf(color), GreenOf(color), BlueOf(color)}));
 
     for (int frameAfter = 1; frameAfter <= 2; ++frameAfter) {
         const QImage frame = v.DrawFrame();

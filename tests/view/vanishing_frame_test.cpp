@@ -4,6 +4,7 @@
 // pixel that differs from the fog colour at the marked distance and beyond it, and some just
 // before it. A surface of less contrast vanishes sooner, where its own contrast says.
 
+#include "fog_contrast.h"
 #include "test_main.h"
 #include "fog/fog_curve.h"
 #include "fog/fog_factor.h"
@@ -163,7 +164,7 @@ void VanishingFrameTest::lessContrastVanishesWhereItsOwnContrastSays() {
     QFETCH(uint, quadColor);
     const fog::FogState fog{mode, density, 0, 10, fog::FogColorOf(fogColor)};
     const fog::TFogColor quad = fog::FogColorOf(quadColor);
-    const double contrast = fog::Contrast({quad.red, quad.green, quad.blue}, fog.fogColor);
+    const double contrast = Contrast({quad.red, quad.green, quad.blue}, fog.fogColor);
     // The edge by the rule, closed in on from the eye; f falls with distance in these modes.
     double shows = 1.0, gone = 60.0;
     QVERIFY(!fog::Vanished(fog::FogFactor(fog, shows), contrast));

@@ -21,14 +21,5 @@ constexpr bool IsSystemColor(TColor color) {
 constexpr TColor RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return TColor{red} | (TColor{green} << 8) | (TColor{blue} << 16);
 }
-constexpr std::uint8_t RedOf(TColor color) {
-    return color & 0xFF;
-}
-constexpr std::uint8_t GreenOf(TColor color) {
-    return (color >> 8) & 0xFF;
-}
-constexpr std::uint8_t BlueOf(TColor color) {
-    return (color >> 16) & 0xFF;
-}
 
 } // namespace platform

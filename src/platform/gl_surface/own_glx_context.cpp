@@ -20,19 +20,11 @@ namespace platform {
 
 namespace {
 
-// Lets the suite run the view on Qt's context ("off"), and prove that a failure of
-// this path anywhere in the set-up falls back to it: "fail-current" makes the first
-// glXMakeCurrent go to a window that does not exist, which the X server refuses.
-QByteArray TestSwitch() {
-    static const QByteArray value = qgetenv("BRUMALIS_TEST_OWN_GLX");
-    return value;
-}
-
 // Where Qt was told to draw OpenGL otherwise than through GLX, or not at all, the
 // program does not either.
-bool ToolkitUsesGlx() {
+bool QtUsesGlx() {
     const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
-    return (integration.isEmpty() || integration == "xcb_glx") && TestSwitch() != "off";
+    return integration.isEmpty() || integration == "xcb_glx";
 }
 
 int Attribute(Display* display, GLXFBConfig config, int attribute) {
@@ -157,11 +149,17 @@ struct OwnGlxContext::Connection {
     }
 };
 
+const OwnGlxChoice& ProgramOwnGlxChoice() {
+    static const OwnGlxChoice choice;
+    return choice;
+}
+
 std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(const PIXELFORMATDESCRIPTOR& request,
-                                                     std::uint32_t& error) {
+                                                     std::uint32_t& error,
+                                                     const OwnGlxChoice& choice) {
     error = 0;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->display() == nullptr || !ToolkitUsesGlx())
+    if (x11 == nullptr || x11->display() == nullptr || !QtUsesGlx() || !choice.Wanted())
         return nullptr;
     auto connection = std::make_unique<Connection>();
     connection->display = XOpenDisplay(DisplayString(x11->display()));
@@ -172,11 +170,11 @@ std::unique_ptr<OwnGlxContext> OwnGlxContext::Create(const PIXELFORMATDESCRIPTOR
         error = code > 0 ? static_cast<std::uint32_t>(code) : 0;
         return nullptr;
     }
-    return std::unique_ptr<OwnGlxContext>(new OwnGlxContext(std::move(connection)));
+    return std::unique_ptr<OwnGlxContext>(new OwnGlxContext(std::move(connection), choice));
 }
 
-OwnGlxContext::OwnGlxContext(std::unique_ptr<Connection> connection)
-    : connection_(std::move(connection)) {}
+OwnGlxContext::OwnGlxContext(std::unique_ptr<Connection> connection, const OwnGlxChoice& choice)
+    : connection_(std::move(connection)), choice_(choice) {}
 
 OwnGlxContext::~OwnGlxContext() = default;
 
@@ -196,9 +194,8 @@ bool OwnGlxContext::MakeCurrent(std::uintptr_t window) {
     Connection& connection = *connection_;
     if (connection.context == nullptr || window == 0)
         return false;
-    auto drawable = static_cast<GLXDrawable>(window);
-    if (!triedCurrent_ && TestSwitch() == "fail-current")
-        drawable = 0x1FFFFFFF; // no client's window ids reach this high
+    const auto drawable =
+        static_cast<GLXDrawable>(triedCurrent_ ? window : choice_.FirstWindow(window));
     triedCurrent_ = true;
     XErrorTrap trap(connection.display);
     const bool made = glXMakeCurrent(connection.display, drawable, connection.context) == True;

@@ -30,15 +30,28 @@
 
 namespace platform {
 
+// Whether the view tries a connection of its own at all, and which window its context is
+// first made current on: wherever Qt draws through GLX, and on the view's window, for the
+// program. A surface layer made with another choice (the tests') runs the view on Qt's
+// context, or sees the X server refuse the first glXMakeCurrent and the view fall back.
+class OwnGlxChoice {
+public:
+    virtual ~OwnGlxChoice() = default;
+    virtual bool Wanted() const { return true; }
+    virtual std::uintptr_t FirstWindow(std::uintptr_t window) const { return window; }
+};
+// The program's choice, the defaults above.
+const OwnGlxChoice& ProgramOwnGlxChoice();
+
 class OwnGlxContext {
 public:
     // A connection of its own with a context for the window configuration that has exactly
     // the sizes of `request`, or else the closest one (which it names on standard error).
     // Null where the platform is not X11 with GLX, where Qt was told to draw its
-    // OpenGL some other way (or none), or where any step fails; `error` then holds the X
-    // error code, if there was one.
+    // OpenGL some other way (or none), where `choice` wants none, or where any step fails; `error`
+    // then holds the X error code, if there was one.
     static std::unique_ptr<OwnGlxContext> Create(const PIXELFORMATDESCRIPTOR& request,
-                                                 std::uint32_t& error);
+                                                 std::uint32_t& error, const OwnGlxChoice& choice);
     ~OwnGlxContext();
 
     OwnGlxContext(const OwnGlxContext&) = delete;
@@ -64,9 +77,10 @@ public:
 
 private:
     struct Connection;
-    explicit OwnGlxContext(std::unique_ptr<Connection> connection);
+    OwnGlxContext(std::unique_ptr<Connection> connection, const OwnGlxChoice& choice);
 
     std::unique_ptr<Connection> connection_;
+    const OwnGlxChoice& choice_;
     std::uint32_t error_ = 0;
     bool triedCurrent_ = false;
 };

@@ -187,8 +187,8 @@ std::unique_ptr<RenderContext> OrdinaryDesktopContext(QSurfaceFormat& format) {
 
 // Null off X11, or where a context cannot be had that way.
 std::unique_ptr<RenderContext> OnOwnConnection(const PIXELFORMATDESCRIPTOR& request,
-                                               std::uint32_t& error) {
-    std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(request, error);
+                                               std::uint32_t& error, const OwnGlxChoice& choice) {
+    std::unique_ptr<OwnGlxContext> own = OwnGlxContext::Create(request, error, choice);
     if (own == nullptr)
         return nullptr;
     auto rc = std::make_unique<RenderContext>();
@@ -334,7 +334,7 @@ int QtGlSurface::ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request)
     // where the windowing system has no OpenGL at all, no context can be made.
     QSurfaceFormat format = FormatFor(*request);
     std::uint32_t ownError = 0;
-    auto probe = OnOwnConnection(*request, ownError);
+    auto probe = OnOwnConnection(*request, ownError, ownGlx_);
     if (probe == nullptr) {
         probe = OrdinaryDesktopContext(format);
         if (probe == nullptr)

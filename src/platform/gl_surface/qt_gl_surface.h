@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gl_surface/gl_surface.h"
+#include "platform/gl_surface/own_glx_context.h"
 
 namespace platform {
 
@@ -10,6 +11,9 @@ namespace platform {
 // view relies on fixed-function fog.
 class QtGlSurface final : public GlSurface {
 public:
+    // `ownGlx` says whether the view's own X connection is tried (own_glx_context.h).
+    explicit QtGlSurface(const OwnGlxChoice& ownGlx = ProgramOwnGlxChoice()) : ownGlx_(ownGlx) {}
+
     HDC GetDC(QWidget* window) override;
     int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) override;
     bool SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* request) override;
@@ -28,6 +32,7 @@ public:
 private:
     bool Fail(std::uint32_t code);
 
+    const OwnGlxChoice& ownGlx_;
     std::uint32_t lastError_ = 0;
 };
 
