@@ -13,6 +13,8 @@
 // glx_first_frame_ms (the GLX program's process start to its first swapped frame) and
 // floor_first_frame_ms (the same for brumalis-bench-floor, which opens Qt's smallest
 // window before doing what the GLX program does: the least the program's start-up can be).
+// The pointer rests in a screen corner clear of both programs' windows, as an X server without
+// a cursor plane draws it into the frames of the window under it.
 // With --curve every round of (a) is followed or preceded by one with the fog curve window
 // open and the pointer on a cube, and it prints curve_fps and curve_ratio (that over a).
 // With --twin the same with the "Shader-Nebel" window open, drawing the twin picture and its
@@ -321,6 +323,19 @@ int main(int argc, char** argv) {
                                         form.screen()->devicePixelRatio(), panel))
             std::fprintf(stderr, "brumalis-bench: the screen is too small to keep the GLX "
                                  "program's window off the render panel; figures are off\n");
+        // Xvfb draws the pointer into the screen's pixels: resting on the view, as it does at
+        // first (the screen's centre), it would cost every one of the view's frames and none of
+        // the GLX program's. With --curve it stays on the cube the probe reads.
+        if (!options->curve) {
+            const std::optional<QPoint> rest = bench::PointerRestClearOf(
+                form.screen()->geometry(), form.screen()->devicePixelRatio(),
+                form.frameGeometry());
+            if (rest)
+                QCursor::setPos(form.screen(), *rest);
+            if (!rest || QCursor::pos(form.screen()) != *rest)
+                std::fprintf(stderr, "brumalis-bench: the pointer cannot rest clear of both "
+                                     "programs' windows; figures are off\n");
+        }
         // Started alone for its first frame, while the others wait for their next command.
         if (const std::unique_ptr<bench::GlxLoop> floor =
                 bench::GlxLoop::Start("brumalis-bench-floor", error)) {
