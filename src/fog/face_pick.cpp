@@ -54,12 +54,23 @@ int FaceOn(int axis, double sign) {
 
 std::optional<FaceHit> PickFace(std::int32_t angle, const EyeVector& direction,
                                 const Perspective& p) {
+    return PickFace(angle, direction, kDefaultExtras, p);
+}
+
+std::optional<FaceHit> PickFace(std::int32_t angle, const EyeVector& direction,
+                                const FogExtras& eye, const Perspective& p) {
+    // The ray in the scene's coordinates: the eye's modelview, glTranslatef(0, 0, forward)
+    // after glRotatef(-turn, 0, 1, 0), undone. The distance along the ray stays the eye's.
+    const double turn = eye.eyeTurnDegrees;
+    const Vec eyeAt = Rotate({0.0, 0.0, -static_cast<double>(eye.eyeForward)}, 1, turn);
+    const Vec sceneDirection = Rotate({direction.x, direction.y, direction.z}, 1, turn);
     std::optional<FaceHit> nearest;
     for (std::size_t row = 0; row < kRowX.size(); ++row) {
         for (int i = 0; i < kCubesPerRow; ++i) {
             const Vec centre = {kRowX[row], 0.0, CubeCentreZ(i)};
-            const Vec origin = IntoCube({-centre[0], -centre[1], -centre[2]}, angle);
-            const Vec dir = IntoCube({direction.x, direction.y, direction.z}, angle);
+            const Vec origin = IntoCube(
+                {eyeAt[0] - centre[0], eyeAt[1] - centre[1], eyeAt[2] - centre[2]}, angle);
+            const Vec dir = IntoCube(sceneDirection, angle);
             // Where the ray enters and leaves the slab of each axis; the cube is where all
             // three overlap.
             double enter = -std::numeric_limits<double>::infinity();

@@ -4,6 +4,7 @@
 // Which cube face the view shows along a line of sight, worked out from the scene's geometry
 // rather than read back from a frame.
 
+#include "fog/fog_extras.h"
 #include "fog/projection.h"
 
 #include <cstdint>
@@ -22,5 +23,9 @@ struct FaceHit {
 // background.
 std::optional<FaceHit> PickFace(std::int32_t angle, const EyeVector& direction,
                                 const Perspective& p = kViewPerspective);
+// The same with the eye turned and stepped as `eye` says (fog/fog_extras.h); `direction` and
+// the distance found are the eye's still.
+std::optional<FaceHit> PickFace(std::int32_t angle, const EyeVector& direction,
+                                const FogExtras& eye, const Perspective& p = kViewPerspective);
 
 } // namespace fog

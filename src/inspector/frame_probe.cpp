@@ -26,7 +26,8 @@ bool FrameProbe::Due(bool held) const {
 }
 
 fog::ProbeSample FrameProbe::Read(std::int32_t angle, const fog::FogState& applied,
-                                  fog::DistanceMode mode) {
+                                  const fog::FogExtras& extras) {
+    const fog::DistanceMode mode = extras.distanceMode;
     ++reads_;
     pacing_.Read(clock_.elapsed());
     fog::ProbeSample sample;
@@ -39,7 +40,7 @@ fog::ProbeSample FrameProbe::Read(std::int32_t angle, const fog::FogState& appli
         sample.f = sample.distances->UsedF();
     }
     sample.read = ReadPixel(x_, y_);
-    sample.hit = fog::PickFace(angle, ray);
+    sample.hit = fog::PickFace(angle, ray, extras);
     sample.blend = fog::BlendAt(applied, sample.hit, mode, ray);
     sample.predicted = fog::PredictedColor(applied, sample.hit, mode, ray);
     return sample;

@@ -30,9 +30,10 @@ public:
     // hold still.
     bool Due(bool held) const;
     // Called with the finished frame current: reads its pixel's depth and colour, and works
-    // out both distances of the point seen there and the fog at the one `mode` takes.
+    // out both distances of the point seen there, the fog at the one the distance mode takes,
+    // and the face the eye, turned and stepped as `extras` say, sees there.
     fog::ProbeSample Read(std::int32_t angle, const fog::FogState& applied,
-                          fog::DistanceMode mode);
+                          const fog::FogExtras& extras);
 
     // How many frames were read.
     int reads() const { return reads_; }

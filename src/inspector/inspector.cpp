@@ -226,7 +226,7 @@ void Inspector::FrameFinished(std::int32_t angle) {
     }
     if (pointerOverView_ && curveWindow_ && curveWindow_->isVisible() &&
         probe_.Due(freezeAction_->isChecked())) {
-        const fog::ProbeSample sample = probe_.Read(angle, applied_, extrasApplied_.distanceMode);
+        const fog::ProbeSample sample = probe_.Read(angle, applied_, extrasApplied_);
         curveWindow_->ShowProbe(sample);
         if (planPane_)
             planPane_->ShowProbe(sample);

@@ -63,7 +63,7 @@ Rgb QuadPixel(int side, double distance, const fog::TFogColor& color, double off
     return {read[0], read[1], read[2]};
 }
 
-FaceMask FaceMask::Render(int angle, int side) {
+FaceMask FaceMask::Render(int angle, int side, float eyeTurn, float eyeForward) {
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
     GLint matrixMode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
@@ -79,6 +79,11 @@ FaceMask FaceMask::Render(int angle, int side) {
     for (int cube = 0; cube < kCubes; ++cube) {
         // Whole numbers, so the same matrix as the scene's accumulated translations.
         glLoadIdentity();
+        if (eyeTurn != 0.0f || eyeForward != 0.0f) {
+            // The eye steps along its own line of sight after it turned.
+            glTranslatef(0.0f, 0.0f, eyeForward);
+            glRotatef(-eyeTurn, 0.0f, 1.0f, 0.0f);
+        }
         glTranslatef(RowX(cube), 0.0f, -CubeDistance(cube));
         glRotatef(static_cast<GLfloat>(angle), 0.0f, 1.0f, 0.0f);
         glRotatef(45.0f, 0.0f, 0.0f, 1.0f);

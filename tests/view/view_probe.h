@@ -63,12 +63,13 @@ constexpr std::array<Rgb, 6> kFaceColors = {{
     {255, 0, 0},   // y = -1, red
 }};
 
-// Which face of which cube covers each pixel of the view at `angle`, drawn in the current
-// context with the scene's transforms and the program's face table. Leaves every GL state it
+// Which face of which cube covers each pixel of the view at `angle`, seen by an eye turned left
+// by `eyeTurn` degrees and stepped `eyeForward` units along its line of sight, drawn in the
+// current context with the scene's transforms and the program's face table. Leaves every GL state it
 // touches as it found it, apart from the back buffer's contents.
 class FaceMask {
 public:
-    static FaceMask Render(int angle, int side);
+    static FaceMask Render(int angle, int side, float eyeTurn = 0.0f, float eyeForward = 0.0f);
 
     static constexpr int kNone = -1;
     int CubeAt(int x, int y) const;
