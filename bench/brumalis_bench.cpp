@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // brumalis-bench: how close the program comes to a bare drawing loop and to a program with
-// no toolkit at all.
+// no Qt at all.
 //
 // On the current display it alternates, in the same rounds, between
 //   (a) the real main window running its real event loop with idle turns,
@@ -11,8 +11,10 @@
 // and prints app_fps, bare_fps, loop_ratio (a / b), first_frame_ms (process start to the
 // first swapped frame), peak_rss_mib, and on X11 glx_fps, glx_ratio (a / c),
 // glx_first_frame_ms (the GLX program's process start to its first swapped frame) and
-// floor_first_frame_ms (the same for brumalis-bench-floor, which opens the toolkit's smallest
+// floor_first_frame_ms (the same for brumalis-bench-floor, which opens Qt's smallest
 // window before doing what the GLX program does: the least the program's start-up can be).
+// The pointer rests in a screen corner clear of both programs' windows, as an X server without
+// a cursor plane draws it into the frames of the window under it.
 // With --curve every round of (a) is followed or preceded by one with the fog curve window
 // open and the pointer on a cube, and it prints curve_fps and curve_ratio (that over a).
 // With --twin the same with the "Shader-Nebel" window open, drawing the twin picture and its
@@ -34,7 +36,7 @@
 #include "long_shader.h"
 #include "main.h"
 #include "main_form_test_access.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "process_clock.h"
 #include "round_timer.h"
 
@@ -180,7 +182,7 @@ public:
         total.Add(surface_.round.Result());
     }
 
-    // (c) The toolkit-free program; false when it has gone.
+    // (c) Qt-free program; false when it has gone.
     static bool RunTheGlxProgram(bench::GlxLoop& glx, double seconds, LoopTotal* total = nullptr) {
         const std::optional<bench::LoopRound> round = glx.Run(seconds);
         if (round && total != nullptr)
@@ -321,6 +323,19 @@ int main(int argc, char** argv) {
                                         form.screen()->devicePixelRatio(), panel))
             std::fprintf(stderr, "brumalis-bench: the screen is too small to keep the GLX "
                                  "program's window off the render panel; figures are off\n");
+        // Xvfb draws the pointer into the screen's pixels: resting on the view, as it does at
+        // first (the screen's centre), it would cost every one of the view's frames and none of
+        // the GLX program's. With --curve it stays on the cube the probe reads.
+        if (!options->curve) {
+            const std::optional<QPoint> rest = bench::PointerRestClearOf(
+                form.screen()->geometry(), form.screen()->devicePixelRatio(),
+                form.frameGeometry());
+            if (rest)
+                QCursor::setPos(form.screen(), *rest);
+            if (!rest || QCursor::pos(form.screen()) != *rest)
+                std::fprintf(stderr, "brumalis-bench: the pointer cannot rest clear of both "
+                                     "programs' windows; figures are off\n");
+        }
         // Started alone for its first frame, while the others wait for their next command.
         if (const std::unique_ptr<bench::GlxLoop> floor =
                 bench::GlxLoop::Start("brumalis-bench-floor", error)) {

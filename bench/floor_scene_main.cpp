@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// brumalis-bench-floor: the least start-up a program on this toolkit can have. It opens one
+// brumalis-bench-floor: the least start-up a program on Qt can have. It opens one
 // window with one label, waits until the label is painted, and then makes the GLX program's
 // window and context and draws its first frame with the same code. The program, which builds
 // a whole form and draws into it, cannot reach its first frame sooner than this.

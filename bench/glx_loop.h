@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The benchmark's third loop: the toolkit-free GLX program (brumalis-bench-glx) in a process
-// of its own, since Xlib does not belong beside the toolkit's own connection. It draws only
+// The benchmark's third loop: Qt-free GLX program (brumalis-bench-glx) in a process
+// of its own, since Xlib does not belong beside Qt's own connection. It draws only
 // while asked, so it takes its turn in the same rounds as the other two loops. The start-up
 // floor (brumalis-bench-floor) answers the same way and is started for its first frame only.
 

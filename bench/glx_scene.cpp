@@ -119,7 +119,7 @@ public:
             XNextEvent(w_.display, &event);
         }
         angle_ = view::NextAngle(angle_);
-        view::DrawCubes(angle_, view::kDefaultFog.fogColor);
+        view::DrawCubes(angle_, fog::kDefaultFog.fogColor);
         glXSwapBuffers(w_.display, w_.window);
     }
 
@@ -136,7 +136,7 @@ int RunGlxScene(const char* windowName) {
     GlxWindow w = Open(windowName);
     view::SetUpViewState(kSide, kSide);
     glEnable(GL_FOG);
-    view::ApplyFog(view::kDefaultFog);
+    view::ApplyFog(fog::kDefaultFog);
 
     FrameLoop loop(w);
     loop.DrawFrame();

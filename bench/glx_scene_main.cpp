@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// brumalis-bench-glx: the scene drawn by a plain Xlib + GLX program, with no toolkit, as the
+// brumalis-bench-glx: the scene drawn by a plain Xlib + GLX program, with no Qt, as the
 // bar for the program's own frame rate and start-up.
 
 #include "glx_scene.h"

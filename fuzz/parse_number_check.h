@@ -70,17 +70,17 @@ inline std::size_t SignificantDigits(std::string_view formatted) {
 // A value that ParseNumber accepted must come back unchanged through FormatNumber once it has
 // been rounded to the digits that FormatNumber shows.
 inline std::string CheckFormatted(long double value) {
-    const std::string shown = FormatNumber(value);
+    const std::string shown = text::FormatNumber(value);
     if (shown == "-0" || !std::regex_match(shown, FormattedForm()) ||
         SignificantDigits(shown) > 15) {
         return "FormatNumber wrote '" + shown + "'";
     }
     try {
-        const std::string again = FormatNumber(ParseNumber(shown));
+        const std::string again = text::FormatNumber(text::ParseNumber(shown));
         if (again != shown) {
             return "FormatNumber wrote '" + shown + "', which reads back as '" + again + "'";
         }
-    } catch (const ConversionError&) {
+    } catch (const text::ConversionError&) {
         return "ParseNumber rejected the formatted '" + shown + "'";
     }
     return {};
@@ -90,8 +90,8 @@ inline std::string CheckFormatted(long double value) {
 inline std::string Check(std::string_view input) {
     std::optional<long double> parsed;
     try {
-        parsed = ParseNumber(input);
-    } catch (const ConversionError&) {
+        parsed = text::ParseNumber(input);
+    } catch (const text::ConversionError&) {
     }
     if (parsed && !std::isfinite(*parsed)) {
         return "ParseNumber returned a value that is not finite";

@@ -11,7 +11,7 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Brumalis: OpenGL's fixed-function fog, changed live.
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "program.h"
 
 #include <QIcon>
@@ -10,7 +10,7 @@
 
 namespace {
 
-// The icon is a PNG, which the toolkit reads itself. Told so, it reads it at once; left to
+// The icon is a PNG, which Qt reads itself. Told so, it reads it at once; left to
 // find out, it would first load every image-format plug-in to ask whether it knows the file,
 // about a millisecond before the first frame.
 QIcon ProgramIcon() {

@@ -2,44 +2,21 @@
 // The fog control panel: each control edits one fog value and hands the state to OpenGL.
 
 #include "main.h"
-#include "inspector/fog_text.h"
-#include "platform/application.h"
-#include "platform/system_colors.h"
+#include "platform/application/application.h"
+#include "platform/controls/system_colors.h"
 #include "text/decimal_text.h"
-#include "view/float_value.h"
-#include "view/fog_scales.h"
+#include "fog/float_value.h"
+#include "fog/fog_scales.h"
 
 namespace {
 
 QString NumberText(long double value) {
-    return QString::fromStdString(FormatNumber(value));
-}
-
-int ColourByte(float component) {
-    return qRound(component * 255.0f);
+    return QString::fromStdString(text::FormatNumber(value));
 }
 
 } // namespace
 
-void TMainForm::DescribeView() {
-    using inspector::FloatText;
-    const QString description =
-        QStringLiteral("Vierzehn sich drehende Würfel im Nebel: %1, Dichte %2, Start %3, Ende %4, "
-                       "Farbe Rot %5, Grün %6, Blau %7")
-            .arg(QString::fromLatin1(view::FogModeName(fog.fogMode)), FloatText(fog.fogDensity),
-                 FloatText(fog.fogStart), FloatText(fog.fogEnd))
-            .arg(ColourByte(fog.fogColor.red))
-            .arg(ColourByte(fog.fogColor.green))
-            .arg(ColourByte(fog.fogColor.blue));
-    // The picture's own window lies over the whole panel, and is what a reader finds there.
-    Screen->setAccessibleDescription(description);
-    for (QWidget* picture : Screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        picture->setAccessibleName(Screen->accessibleName());
-        picture->setAccessibleDescription(description);
-    }
-}
-
-// Every handler is called from inside the toolkit's event delivery, which must not be
+// Every handler is called from inside Qt's event delivery, which must not be
 // unwound: whatever a handler throws is reported right here (platform::Guarded).
 
 void TMainForm::rbExp2Click() {
@@ -72,31 +49,42 @@ void TMainForm::udFogEndClick(QObject* /*Sender*/, platform::UpDownArrow /*Butto
 }
 
 void TMainForm::edFogStartChange() {
-    platform::Guarded(
-        [this] { RangeEditChanged(*edFogStart, *udFogStart, fog.fogStart, 0.0f, 0); });
+    platform::Guarded([this] {
+        TellRangeTexts();
+        RangeEditChanged(*edFogStart, *udFogStart, fog.fogStart, 0.0f, 0);
+    });
 }
 
 void TMainForm::edFogEndChange() {
-    platform::Guarded([this] { RangeEditChanged(*edFogEnd, *udFogEnd, fog.fogEnd, 1.0f, 10); });
+    platform::Guarded([this] {
+        TellRangeTexts();
+        RangeEditChanged(*edFogEnd, *udFogEnd, fog.fogEnd, 1.0f, 10);
+    });
+}
+
+void TMainForm::TellRangeTexts() {
+    if (observer_ != nullptr)
+        observer_->RangeTextsChanged(edFogStart->text().toStdString(),
+                                     edFogEnd->text().toStdString());
 }
 
 void TMainForm::RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& edit,
                                     float& distance) {
     const int p = spinner.position();
     // Runs the edit's change handler inside, unless the edit already shows this text.
-    edit.setText(NumberText(view::DistanceOfPosition(p)));
-    distance = view::RoundToFloat(view::DistanceOfPosition(p));
+    edit.setText(NumberText(fog::DistanceOfPosition(p)));
+    distance = fog::RoundToFloat(fog::DistanceOfPosition(p));
     ApplyFog();
 }
 
 void TMainForm::RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinner, float& distance,
                                  float fallback, int fallbackPosition) {
     try {
-        const long double x = ParseNumber(edit.text().toStdString());
-        spinner.setPosition(view::PositionOfDistance(x));
-        distance = view::RoundToFloat(x);
+        const long double x = text::ParseNumber(edit.text().toStdString());
+        spinner.setPosition(fog::PositionOfDistance(x));
+        distance = fog::RoundToFloat(x);
         ApplyFog();
-    } catch (const ConversionError&) {
+    } catch (const text::ConversionError&) {
         // Half-typed text is normal while editing: fall back quietly and leave OpenGL
         // with the last value that made sense.
         distance = fallback;
@@ -117,8 +105,8 @@ void TMainForm::btnColorClick() {
 void TMainForm::tbFogDensChange() {
     platform::Guarded([this] {
         const int p = tbFogDens->value();
-        lbFogDensity->setText(NumberText(view::DensityOfPosition(p)));
-        fog.fogDensity = view::RoundToFloat(view::DensityOfPosition(p));
+        lbFogDensity->setText(NumberText(fog::DensityOfPosition(p)));
+        fog.fogDensity = fog::RoundToFloat(fog::DensityOfPosition(p));
         ApplyFog();
     });
 }

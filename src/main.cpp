@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main.h"
 
-#include "inspector/inspector.h"
-#include "platform/application.h"
-#include "platform/classic_palette.h"
-#include "platform/screen_placement.h"
+#include "platform/application/application.h"
+#include "platform/controls/classic_palette.h"
+#include "platform/controls/screen_placement.h"
 #include "text/decimal_text.h"
-#include "view/fog_scales.h"
+#include "fog/fog_scales.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -15,16 +14,18 @@ TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& fogEntryPoints,
                      QWidget* parent)
-    : QWidget(parent), surface_(surface), fogEntryPoints_(fogEntryPoints) {
+    : QWidget(parent), fog(fogEntryPoints), context_(surface, fog, [this] { RequestFrame(); }),
+      scene_(context_, fog) {
     setupUi(this);
-    platform::FollowHighContrast(*this);
+    if (const platform::Application* app = platform::App(); app != nullptr && app->HighContrast())
+        platform::FollowHighContrast(*this);
     udFogStart->setArrowNames(QStringLiteral("Start erhöhen"), QStringLiteral("Start verringern"));
     udFogEnd->setArrowNames(QStringLiteral("Ende erhöhen"), QStringLiteral("Ende verringern"));
     // A reader hears the density the panel shows beside the slider, not its position.
     tbFogDens->setShownValue(
-        [](int position) { return static_cast<double>(view::DensityOfPosition(position)); },
+        [](int position) { return static_cast<double>(fog::DensityOfPosition(position)); },
         [](int position) {
-            return QString::fromStdString(FormatNumber(view::DensityOfPosition(position)));
+            return QString::fromStdString(text::FormatNumber(fog::DensityOfPosition(position)));
         });
     // The idle component is not a widget, so the layout cannot hold it.
     ApplicationEvents1 = new platform::ApplicationEvents(this);
@@ -35,16 +36,16 @@ TMainForm::TMainForm(platform::GlSurface& surface, const view::FogEntryPoints& f
     // screen (or a large scale factor) needs to keep it all on view. 678 x 479 is the laid-out
     // size with frame and title bar.
     platform::PlaceOnScreen(*this, QPoint(226, 166), QSize(678, 479));
-    inspector_ = new inspector::Inspector(this, Screen, *this);
-    observer_ = inspector_;
+    watcher_ = view::MakeViewObserver(this, Screen, *this);
+    observer_ = watcher_.get();
+    TellRangeTexts();
     FormCreate(this);
 }
 
 TMainForm::~TMainForm() {
     // Gone before the view closes, so it never watches a frame of a window half torn down.
-    delete inspector_;
-    inspector_ = nullptr;
     observer_ = nullptr;
+    watcher_.reset();
     framesWatched_ = false;
     // A window destroyed without being closed still gives its contexts back.
     platform::CloseAction action = platform::CloseAction::Free;
@@ -52,9 +53,9 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate(QObject* /*Sender*/) {
-    glReady = false;
+    context_.glReady = false;
     // Numbers read and written German-style, whatever the system's locale says.
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

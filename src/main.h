@@ -3,29 +3,30 @@
 
 // The main window: the OpenGL view on the left, the fog control panel on the right, and
 // all of the program's state. The layout and the controls' wiring live in main.ui; the
-// view's methods are in view/, the control panel's handlers in fog_panel.cpp.
+// view's parts are companions it owns, in view/ (fog, render context, scene), the control
+// panel's handlers in fog_panel.cpp.
 
 // Xlib's macros would rename the form's members (Screen above all) behind our back.
 #if defined(Screen) || defined(None) || defined(Bool) || defined(Status)
 #error "X11 headers must stay out of any file that includes the main window"
 #endif
 
-#include "platform/application_events.h"
-#include "platform/close_action.h"
-#include "platform/color_value.h"
-#include "platform/gl_surface.h"
-#include "platform/up_down.h"
+#include "platform/application/application_events.h"
+#include "platform/application/close_action.h"
+#include "platform/controls/color_value.h"
+#include "platform/gl_surface/gl_surface.h"
+#include "platform/controls/up_down.h"
 #include "ui_main.h"
+#include "view/fog.h"
 #include "view/fog_state.h"
+#include "view/render_context.h"
+#include "view/scene.h"
 #include "view/view_commands.h"
 #include "view/view_observer.h"
 
 #include <QWidget>
 #include <cstdint>
-
-namespace inspector {
-class Inspector;
-}
+#include <memory>
 
 class TMainForm : public QWidget, public Ui::TMainForm, private view::ViewCommands {
     Q_OBJECT
@@ -63,51 +64,42 @@ protected:
 private:
     friend struct TMainFormTestAccess; // tests and the benchmark look inside
 
-    view::TFogColor ColorToGL(platform::TColor color) const;
+    fog::TFogColor ColorToGL(platform::TColor color) const;
     void DrawScene();
     void ApplyFog();
     void InitFog();
-    [[noreturn]] void FailSetup(const char* step);
-    // The view's context current on this thread, made so again where anything else made
-    // another one current meanwhile, and the view set up anew on a new native surface; false
-    // while the view is closed or has no surface to draw on.
-    bool MakeViewCurrent();
-    // What the inspector may ask of the view. Standbild: while frozen the cubes keep their
-    // angle, and the loop sleeps until something asks for a frame (a fog change, a new
-    // exposure, a step, the inspector).
+    // What the inspector may ask of the view.
     void WatchFrames(bool watch) override;
     bool ViewOpen() const override;
     void Freeze(bool frozen) override;
     void StepAngle() override;
     void RequestFrame() override;
     std::int32_t DrawnAngle() const override;
-    // Viewport, projection, modelview and depth test: the fixed state every frame relies on.
-    void SetUpViewState();
+    // The fog's further state (view_handlers.cpp).
+    void SetFogExtras(const fog::FogExtras& extras) override;
+    view::FogExtrasOffer FogExtrasOffered() const override;
+    // The watcher, while it watches frames; null otherwise.
+    view::ViewObserver* FrameWatcher() const;
     // The start and the end pair behave alike: an edit and a spinner that the handlers keep
     // in step, and the distance they drive.
     void RangeSpinnerClicked(const platform::UpDown& spinner, QLineEdit& edit, float& distance);
     void RangeEditChanged(const QLineEdit& edit, platform::UpDown& spinner, float& distance,
                           float fallback, int fallbackPosition);
+    // The watcher learns what the range edits say, numbers or not.
+    void TellRangeTexts();
     // What a screen reader reads of the view: the fog it shows.
     void DescribeView();
 
-    platform::GlSurface& surface_;
-    const view::FogEntryPoints fogEntryPoints_;
+    // The view's parts: the fog (fogMode, fogDensity, fogStart, fogEnd, fogColor), the render
+    // context (glReady, hRC, hDC) and the scene (angle).
+    view::ViewFog fog;
+    view::RenderContext context_;
+    view::Scene scene_;
 
-    bool glReady = false;
-    platform::HGLRC hRC = nullptr;
-    platform::HDC hDC = nullptr;
-    std::int32_t angle = 0;
-    view::FogState fog;
-    // Set when the view's window got a new native surface: before the next frame or fog
-    // change, the view is set up on it again with the fog it had.
-    bool surfaceRenewed_ = false;
-    bool frozen_ = false;
-    bool frameWanted_ = false;
-
-    // The fog inspector beside the window, told of fog changes, and of finished frames only
-    // while it watches them.
-    inspector::Inspector* inspector_ = nullptr;
+    // The watcher of the view (the fog inspector), told of fog changes, and of finished frames
+    // only while it watches them; observer_ is the one told, the watcher unless a test puts
+    // another in its place.
+    std::unique_ptr<view::ViewObserver> watcher_;
     view::ViewObserver* observer_ = nullptr;
     bool framesWatched_ = false;
 };

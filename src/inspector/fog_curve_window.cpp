@@ -7,8 +7,8 @@
 #include "inspector/probe_marker.h"
 #include "inspector/quiet_label.h"
 #include "inspector/read_pacing.h"
-#include "view/fog_curve.h"
-#include "view/fog_factor.h"
+#include "fog/fog_curve.h"
+#include "fog/fog_factor.h"
 
 #include <GL/gl.h>
 #include <QAction>
@@ -46,10 +46,10 @@ constexpr double kAxisHigh = 200.0;
 // as often as anyone can read them, and each redraw costs the view's loop about a frame.
 constexpr int kProbeRefreshMs = static_cast<int>(ReadPacing::kEveryMs);
 
-QList<QPointF> Points(const std::vector<view::CurvePoint>& curve) {
+QList<QPointF> Points(const std::vector<fog::CurvePoint>& curve) {
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(curve.size()));
-    for (const view::CurvePoint& p : curve)
+    for (const fog::CurvePoint& p : curve)
         points.append(QPointF(p.z, p.f));
     return points;
 }
@@ -58,11 +58,11 @@ QList<QPointF> Vertical(double z, double height) {
     return {QPointF(z, 0.0), QPointF(z, height)};
 }
 
-QLineSeries* AddLine(QChart* chart, const QString& objectName, const QColor& colour, qreal width,
+QLineSeries* AddLine(QChart* chart, const QString& objectName, const QColor& color, qreal width,
                      Qt::PenStyle style = Qt::SolidLine) {
     auto* series = new QLineSeries(chart);
     series->setObjectName(objectName);
-    QPen pen(colour, width, style);
+    QPen pen(color, width, style);
     series->setPen(pen);
     chart->addSeries(series);
     return series;
@@ -187,7 +187,7 @@ FogCurveWindow::FogCurveWindow() {
     layout->addWidget(inputLabel_);
     Arrange(Arrangement::ChartAboveTable);
 
-    ShowFog(view::kDefaultFog);
+    ShowFog(fog::kDefaultFog);
     redraws_ = 0;
     ShowProbe(std::nullopt);
 }
@@ -202,13 +202,13 @@ QString FogCurveWindow::inputNoteText() const {
 
 FogCurveWindow::~FogCurveWindow() = default;
 
-void FogCurveWindow::ShowFog(const view::FogState& fog) {
+void FogCurveWindow::ShowFog(const fog::FogState& fog) {
     fog_ = fog;
     const bool linear = fog.fogMode == GL_LINEAR;
     // Where the fog changes, unless the whole depth is asked for; linear marks typed beyond
     // that widen the axis so that they still show.
     double low = 0.0;
-    double high = wholeRange_->isChecked() ? view::kFarDistance : view::ChangingUpTo(fog);
+    double high = wholeRange_->isChecked() ? fog::kFarDistance : fog::ChangingUpTo(fog);
     if (linear) {
         for (const double v : {double{fog.fogStart}, double{fog.fogEnd}}) {
             if (std::isfinite(v)) {
@@ -222,9 +222,9 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     Label(x, low, high, span > 200 ? 50.0 : span > 100 ? 20.0 : 10.0, 0);
 
     for (std::size_t i = 0; i < kModes.size(); ++i) {
-        const view::FogState mode = view::WithMode(fog, kModes[i]);
+        const fog::FogState mode = fog::WithMode(fog, kModes[i]);
         QLineSeries* series = modes_[i];
-        series->replace(Points(view::SampleFogCurve(mode, 0.0, view::kFarDistance, kSamples)));
+        series->replace(Points(fog::SampleFogCurve(mode, 0.0, fog::kFarDistance, kSamples)));
         const bool current = kModes[i] == fog.fogMode;
         // Told apart by their line, in the plot and in the legend, the current one also bold.
         series->setPen(QPen(current ? QColor(0, 64, 128) : QColor(120, 120, 120),
@@ -238,9 +238,9 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     if (std::find(kModes.begin(), kModes.end(), fog.fogMode) == kModes.end())
         title_ = FormulaText(fog);
     QList<QPointF> cubePoints;
-    const std::array<double, 7> distances = view::CubeDistances();
+    const std::array<double, 7> distances = fog::CubeDistances();
     for (std::size_t i = 0; i < distances.size(); ++i) {
-        const double f = view::FogFactor(fog, distances[i]);
+        const double f = fog::FogFactor(fog, distances[i]);
         cubePoints.append(QPointF(distances[i], f));
         cubeCells_[0][i]->setText(DistanceText(distances[i]));
         cubeCells_[1][i]->setText(FactorText(f));
@@ -249,7 +249,7 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
 
     FitTitle();
     // Where even a full-contrast surface has rounded away into the fog colour (fog_factor.h).
-    const std::optional<view::VanishingMark> hidden = view::MarkOfVanishing(fog);
+    const std::optional<fog::VanishingMark> hidden = fog::MarkOfVanishing(fog);
     if (hidden) {
         vanishing_->replace(Vertical(hidden->z, 1.0));
         vanishing_->setName(
@@ -289,7 +289,7 @@ void FogCurveWindow::ShowFog(const view::FogState& fog) {
     ++redraws_;
 }
 
-void FogCurveWindow::ShowProbe(const std::optional<view::ProbeSample>& sample) {
+void FogCurveWindow::ShowProbe(const std::optional<fog::ProbeSample>& sample) {
     probe_ = sample;
     // A pointer moving over the view brings a sample with each frame read. The latest one is
     // shown at most every kProbeRefreshMs, and always in the end.
@@ -304,7 +304,7 @@ void FogCurveWindow::ShowProbe(const std::optional<view::ProbeSample>& sample) {
 void FogCurveWindow::DrawProbe() {
     refresh_.stop();
     shown_.start();
-    const std::optional<view::ProbeSample>& sample = probe_;
+    const std::optional<fog::ProbeSample>& sample = probe_;
     // Only the probe's own mark changes.
     if (marker_->Show(sample ? sample->eyeDistance : std::nullopt))
         PlaceLabels();

@@ -6,8 +6,8 @@
 // surface vanishes, and on the curve, where the probe's pixel is.
 
 #include "inspector/placement.h"
-#include "view/fog_probe.h"
-#include "view/fog_state.h"
+#include "fog/fog_probe.h"
+#include "fog/fog_values.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -45,10 +45,10 @@ public:
     // an empty note.
     void ShowInputNote(const QString& note);
     // Redraws every curve and mark for `fog`.
-    void ShowFog(const view::FogState& fog);
+    void ShowFog(const fog::FogState& fog);
     // The probe's latest sample, or none while it is not over the view, marked on the curve
     // at once or, while the last mark is still fresh, a moment later.
-    void ShowProbe(const std::optional<view::ProbeSample>& sample);
+    void ShowProbe(const std::optional<fog::ProbeSample>& sample);
 
     QChart* chart() const { return chart_; }
 
@@ -103,9 +103,9 @@ private:
     QLabel* vanishingLabel_ = nullptr;
     QLabel* inputLabel_ = nullptr;
     QCheckBox* wholeRange_ = nullptr;
-    view::FogState fog_ = view::kDefaultFog;
+    fog::FogState fog_ = fog::kDefaultFog;
     QString title_; // the current mode's equation with today's values
-    std::optional<view::ProbeSample> probe_;
+    std::optional<fog::ProbeSample> probe_;
     QElapsedTimer shown_;
     QTimer refresh_;
     int redraws_ = 0;

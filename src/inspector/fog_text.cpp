@@ -2,7 +2,8 @@
 #include "inspector/fog_text.h"
 
 #include "text/decimal_text.h"
-#include "view/cube.h"
+#include "text/float_text.h"
+#include "fog/cube.h"
 
 #include <GL/gl.h>
 #include <charconv>
@@ -14,16 +15,12 @@ namespace inspector {
 
 namespace {
 QString Text(long double value) {
-    return QString::fromStdString(FormatNumber(value));
+    return QString::fromStdString(text::FormatNumber(value));
 }
 } // namespace
 
 QString FloatText(float value) {
-    if (!std::isfinite(value))
-        return Text(value);
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    return Text(std::strtold(std::string(digits, end).c_str(), nullptr));
+    return QString::fromStdString(text::FloatText(value));
 }
 
 QString RoundedText(double value, int decimals) {
@@ -50,6 +47,10 @@ QString DistanceText(double z) {
     return FixedText(z, 1);
 }
 
+QString ProbeDistanceText(double z) {
+    return FixedText(z, 2);
+}
+
 QString FactorText(double f) {
     return FixedText(f, 3);
 }
@@ -68,7 +69,7 @@ QString StoredChannelText(long long millionths) {
     return QStringLiteral("%1 → %2").arg(value).arg(step);
 }
 
-QString FormulaText(const view::FogState& fog) {
+QString FormulaText(const fog::FogState& fog) {
     const QString d = FloatText(fog.fogDensity);
     const QString s = FloatText(fog.fogStart);
     const QString e = FloatText(fog.fogEnd);
@@ -88,14 +89,10 @@ QString FormulaText(const view::FogState& fog) {
     }
 }
 
-QString BytesText(const view::Bytes& colour) {
-    return QStringLiteral("(%1, %2, %3)").arg(colour[0]).arg(colour[1]).arg(colour[2]);
-}
-
-QString FaceColourName(int face) {
-    if (face < 0 || face >= static_cast<int>(view::kCubeFaces.size()))
+QString FaceColorName(int face) {
+    if (face < 0 || face >= static_cast<int>(fog::kCubeFaces.size()))
         return {};
-    const view::CubeFace& c = view::kCubeFaces[static_cast<std::size_t>(face)];
+    const fog::CubeFace& c = fog::kCubeFaces[static_cast<std::size_t>(face)];
     const int key = (c.red > 0 ? 4 : 0) + (c.green > 0 ? 2 : 0) + (c.blue > 0 ? 1 : 0);
     static const char* const kNames[8] = {"schwarz", "blau",    "grün", "cyan",
                                           "rot",     "magenta", "gelb", "weiß"};

@@ -3,8 +3,8 @@
 
 // Numbers and names as the inspector writes them: German, with the decimal comma.
 
-#include "view/fog_probe.h"
-#include "view/fog_state.h"
+#include "fog/fog_probe.h"
+#include "fog/fog_values.h"
 
 #include <QString>
 
@@ -18,6 +18,8 @@ QString RoundedText(double value, int decimals);
 // "3,0"), a fog factor with three ("0,332", "0,020", "1,000").
 QString DistanceText(double z);
 QString FactorText(double f);
+// A distance as the probe compares the planar and the radial one, with two decimals: "7,31".
+QString ProbeDistanceText(double z);
 // The fog factor as the probe's blend uses it, with four decimals: "0,3310", "1,0000".
 QString BlendFactorText(double f);
 // A colour channel in steps of the 8-bit buffer, given in millionths, and the step it rounds
@@ -25,10 +27,8 @@ QString BlendFactorText(double f);
 // hundredth, unless that would read as the next step: 12495000 gives "12,495 → 12".
 QString StoredChannelText(long long millionths);
 // The mode's equation with today's values: "GL_EXP2: f = e^-(d·z)², d = 0,35".
-QString FormulaText(const view::FogState& fog);
-// "(105, 105, 0)"
-QString BytesText(const view::Bytes& colour);
+QString FormulaText(const fog::FogState& fog);
 // The German name of a face's colour: "gelb".
-QString FaceColourName(int face);
+QString FaceColorName(int face);
 
 } // namespace inspector

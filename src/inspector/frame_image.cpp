@@ -20,7 +20,7 @@ QImage ReadFrame(int side) {
     return image.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
 }
 
-view::Bytes ReadPixel(int x, int y) {
+fog::Bytes ReadPixel(int x, int y) {
     std::array<GLubyte, 4> rgba{};
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

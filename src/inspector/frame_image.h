@@ -4,7 +4,7 @@
 // Read-backs from the frame in the current context's back buffer, after drawing and before
 // the swap. Every one of them is a single glReadPixels.
 
-#include "view/fog_probe.h"
+#include "fog/fog_probe.h"
 
 #include <QImage>
 #include <cstdint>
@@ -17,7 +17,7 @@ QImage ReadFrame(int side);
 // has room for side x side of them.
 void ReadFrameRows(int side, std::uint8_t* rgba);
 // One pixel's colour, (x, y) counted from the bottom-left as OpenGL counts.
-view::Bytes ReadPixel(int x, int y);
+fog::Bytes ReadPixel(int x, int y);
 // One pixel's depth-buffer value, 0 at the near plane to 1 at the far plane.
 double ReadDepth(int x, int y);
 

@@ -2,8 +2,8 @@
 #include "inspector/frame_probe.h"
 
 #include "inspector/frame_image.h"
-#include "view/fog_factor.h"
-#include "view/projection.h"
+#include "fog/fog_factor.h"
+#include "fog/projection.h"
 
 namespace inspector {
 
@@ -25,16 +25,24 @@ bool FrameProbe::Due(bool held) const {
     return pacing_.Due(clock_.elapsed(), held);
 }
 
-view::ProbeSample FrameProbe::Read(std::int32_t angle, const view::FogState& applied) {
+fog::ProbeSample FrameProbe::Read(std::int32_t angle, const fog::FogState& applied,
+                                  const fog::FogExtras& extras) {
+    const fog::DistanceMode mode = extras.distanceMode;
     ++reads_;
     pacing_.Read(clock_.elapsed());
-    view::ProbeSample sample;
-    sample.eyeDistance = view::EyeDistanceOfDepth(ReadDepth(x_, y_));
-    sample.f = sample.eyeDistance ? view::FogFactor(applied, *sample.eyeDistance) : 1.0;
+    fog::ProbeSample sample;
+    const fog::EyeVector ray = fog::EyeRayThroughPixel(x_, y_, side_, side_);
+    sample.eyeDistance = fog::EyeDistanceOfDepth(ReadDepth(x_, y_));
+    if (sample.eyeDistance) {
+        // The ray has z = -1: the point seen is the eye distance along it.
+        const double t = *sample.eyeDistance;
+        sample.distances = fog::DistancesAt(applied, mode, {t * ray.x, t * ray.y, -t});
+        sample.f = sample.distances->UsedF();
+    }
     sample.read = ReadPixel(x_, y_);
-    sample.hit = view::PickFace(angle, view::EyeRayThroughPixel(x_, y_, side_, side_));
-    sample.blend = view::BlendAt(applied, sample.hit);
-    sample.predicted = view::PredictedColour(applied, sample.hit);
+    sample.hit = fog::PickFace(angle, ray, extras);
+    sample.blend = fog::BlendAt(applied, sample.hit, mode, ray);
+    sample.predicted = fog::PredictedColor(applied, sample.hit, mode, ray);
     return sample;
 }
 

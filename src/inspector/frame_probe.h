@@ -7,7 +7,7 @@
 // face that the geometry puts under the pointer then.
 
 #include "inspector/read_pacing.h"
-#include "view/fog_probe.h"
+#include "fog/fog_probe.h"
 
 #include <QElapsedTimer>
 #include <QPoint>
@@ -29,8 +29,11 @@ public:
     // Whether the frame just finished is to be read (read_pacing.h); `held` while the cubes
     // hold still.
     bool Due(bool held) const;
-    // Called with the finished frame current: reads its pixel's depth and colour.
-    view::ProbeSample Read(std::int32_t angle, const view::FogState& applied);
+    // Called with the finished frame current: reads its pixel's depth and colour, and works
+    // out both distances of the point seen there, the fog at the one the distance mode takes,
+    // and the face the eye, turned and stepped as `extras` say, sees there.
+    fog::ProbeSample Read(std::int32_t angle, const fog::FogState& applied,
+                          const fog::FogExtras& extras);
 
     // How many frames were read.
     int reads() const { return reads_; }

@@ -5,9 +5,9 @@ namespace inspector {
 
 namespace {
 
-QTextCharFormat Look(const QColor& colour, bool bold = false, bool italic = false) {
+QTextCharFormat Look(const QColor& color, bool bold = false, bool italic = false) {
     QTextCharFormat format;
-    format.setForeground(colour);
+    format.setForeground(color);
     if (bold)
         format.setFontWeight(QFont::Bold);
     format.setFontItalic(italic);

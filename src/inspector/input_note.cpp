@@ -12,9 +12,9 @@ namespace {
 
 bool ReadsAsNumber(const QString& text) {
     try {
-        ParseNumber(text.toStdString());
+        text::ParseNumber(text.toStdString());
         return true;
-    } catch (const ConversionError&) {
+    } catch (const text::ConversionError&) {
         return false;
     }
 }

@@ -4,6 +4,8 @@
 #include "inspector/chart_file.h"
 #include "inspector/fog_curve_window.h"
 #include "inspector/frame_image.h"
+#include "inspector/further_fog_pane.h"
+#include "inspector/ground_plan_pane.h"
 #include "inspector/input_note.h"
 #include "inspector/inspector_window.h"
 #include "inspector/menu_key.h"
@@ -12,15 +14,14 @@
 #include "inspector/save_dialog.h"
 #include "inspector/shader_fog.h"
 #include "inspector/shader_fog_window.h"
-#include "view/fog_commands.h"
-#include "view/fog_program.h"
+#include "fog/fog_commands.h"
+#include "fog/fog_program.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -100,10 +101,46 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
                              window->ShapeOf(Arrangement::ChartAboveTable)};
                      },
                      [this](Arrangement form) { shaderFog_->window()->Arrange(form); }});
+    panes.push_back({QStringLiteral("Grundriss"), QKeySequence(Qt::Key_F4),
+                     QStringLiteral("GroundPlanPane"),
+                     [this]() -> QWidget* {
+                         planPane_ = new GroundPlanPane;
+                         planPane_->addActions({planAction_, freezeAction_, stepAction_});
+                         planPane_->ShowFog(applied_);
+                         planPane_->ShowExtras(extrasApplied_);
+                         planPane_->ShowAngle(commands_.DrawnAngle());
+                         return planPane_;
+                     },
+                     [this] {
+                         const QSize least = planPane_->minimumSizeHint();
+                         return std::vector<Shape>{{Arrangement::ChartAboveTable, least,
+                                                    planPane_->sizeHint().expandedTo(least)}};
+                     },
+                     [](Arrangement) {}});
+    panes.push_back({QStringLiteral("Weitere Nebelparameter"), QKeySequence(Qt::Key_F8),
+                     QStringLiteral("FurtherFogPane"),
+                     [this]() -> QWidget* {
+                         furtherFog_ = new FurtherFogPane(commands_);
+                         furtherFog_->addActions({furtherFogAction_, freezeAction_, stepAction_});
+                         return furtherFog_;
+                     },
+                     [this] {
+                         // Its sentences wrap: narrow enough to stand beside the others, as
+                         // tall as that makes it.
+                         constexpr int kNarrow = 340;
+                         const int tall = std::max(furtherFog_->minimumSizeHint().height(),
+                                                   furtherFog_->heightForWidth(kNarrow));
+                         return std::vector<Shape>{
+                             {Arrangement::ChartAboveTable, QSize(kNarrow, tall),
+                              QSize(std::max(kNarrow, furtherFog_->sizeHint().width()), tall)}};
+                     },
+                     [](Arrangement) {}});
     inspectorWindow_ = new InspectorWindow(window_, std::move(panes));
     curveAction_ = inspectorWindow_->paneAction(kCurvePane);
     probeAction_ = inspectorWindow_->paneAction(kProbePane);
     shaderAction_ = inspectorWindow_->paneAction(kShaderPane);
+    planAction_ = inspectorWindow_->paneAction(kPlanPane);
+    furtherFogAction_ = inspectorWindow_->paneAction(kFurtherFogPane);
     connect(inspectorWindow_, &InspectorWindow::paneShownOrHidden, this,
             &Inspector::PaneShownOrHidden);
     copyAction_ = MakeAction(this, QStringLiteral("Befehle kopieren"),
@@ -139,17 +176,11 @@ Inspector::Inspector(QWidget* window, QWidget* view, view::ViewCommands& command
     const QList<QAction*> actions = {curveAction_,   copyAction_,   programAction_,
                                      saveAction_,    saveCurveAction_, freezeAction_,
                                      stepAction_,    shaderAction_, probeAction_,
-                                     copyShaderAction_};
+                                     copyShaderAction_, planAction_, furtherFogAction_};
     // The keys work from either window, whichever control has the focus.
     window_->addActions(actions);
     inspectorWindow_->addActions(actions);
     OpenMenusWithShiftF10(*inspectorWindow_);
-    // The panel reads these texts first; what it made of them shows in what OpenGL got.
-    startEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogStart"));
-    endEdit_ = window_->findChild<QLineEdit*>(QStringLiteral("edFogEnd"));
-    for (QLineEdit* edit : {startEdit_, endEdit_})
-        if (edit != nullptr)
-            connect(edit, &QLineEdit::textChanged, this, &Inspector::UpdateInputNote);
     // Context menu requests that no control took for itself end up at the window.
     window_->installEventFilter(this);
     OpenMenusWithShiftF10(*window_);
@@ -164,22 +195,38 @@ Inspector::~Inspector() {
     delete inspectorWindow_;
 }
 
-void Inspector::FogApplied(const view::FogState& fog) {
+void Inspector::FogApplied(const fog::FogState& fog) {
     applied_ = fog;
     // The pixel under the pointer changes with the fog: the next frame tells how.
     probe_.Reset();
     shaderFog_->FogApplied(fog);
+    if (planPane_)
+        planPane_->ShowFog(fog);
     if (curveWindow_)
         curveWindow_->ShowFog(fog);
     UpdateInputNote();
 }
 
+void Inspector::ExtrasApplied(const fog::FogExtras& extras) {
+    extrasApplied_ = extras;
+    // The distance the probe's pixel is fogged at, and the face it shows, may be others now.
+    probe_.Reset();
+    shaderFog_->ExtrasApplied(extras);
+    if (planPane_)
+        planPane_->ShowExtras(extras);
+}
+
+void Inspector::RangeTextsChanged(const std::string& start, const std::string& end) {
+    // The panel reads these texts first; what it made of them shows in what OpenGL got.
+    startText_ = QString::fromStdString(start);
+    endText_ = QString::fromStdString(end);
+    UpdateInputNote();
+}
+
 void Inspector::UpdateInputNote() {
     QStringList notes;
-    if (startEdit_ != nullptr)
-        notes << InputNote(QStringLiteral("Start"), startEdit_->text(), applied_.fogStart);
-    if (endEdit_ != nullptr)
-        notes << InputNote(QStringLiteral("Ende"), endEdit_->text(), applied_.fogEnd);
+    notes << InputNote(QStringLiteral("Start"), startText_, applied_.fogStart);
+    notes << InputNote(QStringLiteral("Ende"), endText_, applied_.fogEnd);
     notes.removeAll(QString());
     inputNote_ = notes.join(QLatin1Char('\n'));
     if (curveWindow_)
@@ -188,6 +235,8 @@ void Inspector::UpdateInputNote() {
 
 void Inspector::FrameFinished(std::int32_t angle) {
     shaderFog_->FrameFinished(angle);
+    if (planPane_ && inspectorWindow_->PaneShown(kPlanPane))
+        planPane_->ShowAngle(angle);
     if (framePending_) {
         framePending_ = false;
         const qreal scale = view_->devicePixelRatioF();
@@ -199,11 +248,13 @@ void Inspector::FrameFinished(std::int32_t angle) {
     }
     bool pictureDue = pictureDue_;
     if (pointerOverView_ && ProbeWanted() && probe_.Due(freezeAction_->isChecked())) {
-        const view::ProbeSample sample = probe_.Read(angle, applied_);
+        const fog::ProbeSample sample = probe_.Read(angle, applied_, extrasApplied_);
         if (curveWindow_)
             curveWindow_->ShowProbe(sample);
         if (probePane_)
             probePane_->ShowProbe(sample);
+        if (planPane_)
+            planPane_->ShowProbe(sample);
         pictureDue = true;
     }
     if (PictureWanted() && pictureDue) {
@@ -234,18 +285,28 @@ void Inspector::ToggleProbePane() {
     inspectorWindow_->Toggle(kProbePane);
 }
 
+void Inspector::TogglePlanPane() {
+    inspectorWindow_->Toggle(kPlanPane);
+}
+
+void Inspector::ToggleFurtherFogPane() {
+    inspectorWindow_->Toggle(kFurtherFogPane);
+}
+
 void Inspector::CopyShaders() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(shaderFog_->CopiedText()));
 }
 
 void Inspector::CopyCommands() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(view::FogCommands(applied_)));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(fog::FogCommands(applied_, extrasApplied_)));
 }
 
 void Inspector::CopyProgram() {
     // The view's size in Qt's logical pixels, which are the learner's window's too.
     QGuiApplication::clipboard()->setText(QString::fromStdString(
-        view::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height())));
+        fog::FogProgram(applied_, commands_.DrawnAngle(), view_->width(), view_->height(),
+                        extrasApplied_)));
 }
 
 void Inspector::SavePicture() {
@@ -297,6 +358,7 @@ void Inspector::ShowMenu(const QPoint& globalPos) {
                            saveCurveAction_});
         menu_->addSeparator();
         menu_->addActions({shaderAction_, copyShaderAction_});
+        menu_->addActions({furtherFogAction_, planAction_});
         menu_->addSeparator();
         menu_->addActions({freezeAction_, stepAction_});
     }
@@ -347,7 +409,8 @@ bool Inspector::InView(QObject* object) const {
 }
 
 bool Inspector::ProbeWanted() const {
-    return inspectorWindow_->InFront(kCurvePane) || PictureWanted();
+    return inspectorWindow_->InFront(kCurvePane) || inspectorWindow_->InFront(kPlanPane) ||
+           PictureWanted();
 }
 
 bool Inspector::PictureWanted() const {
@@ -410,6 +473,8 @@ void Inspector::PointerGone() {
     probe_.Reset();
     if (curveWindow_)
         curveWindow_->ShowProbe(std::nullopt);
+    if (planPane_)
+        planPane_->ShowProbe(std::nullopt);
     if (probePane_) {
         probePane_->ShowProbe(std::nullopt);
         probePane_->MoveCross(std::nullopt);
@@ -418,7 +483,9 @@ void Inspector::PointerGone() {
 }
 
 void Inspector::UpdateWatching() {
-    const bool wanted = framePending_ || shaderFog_->visible() || pictureDue_ ||
+    // Grundriss follows the cubes' angle while it shows.
+    const bool wanted = framePending_ || shaderFog_->Visible() || pictureDue_ ||
+                        inspectorWindow_->PaneShown(kPlanPane) ||
                         (pointerOverView_ && ProbeWanted());
     if (wanted == watching_)
         return;

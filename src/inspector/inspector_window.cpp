@@ -204,7 +204,9 @@ void InspectorWindow::Apply(const std::vector<std::size_t>& panes,
         QDockWidget* d = docks_[panes[i]];
         for (QLayout* inner : d->widget()->findChildren<QLayout*>())
             inner->invalidate();
-        d->widget()->layout()->invalidate();
+        // A pane that paints itself has no layout of its own.
+        if (QLayout* own = d->widget()->layout())
+            own->invalidate();
         d->widget()->updateGeometry();
         d->layout()->invalidate();
         d->updateGeometry();

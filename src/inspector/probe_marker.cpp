@@ -12,7 +12,7 @@
 namespace inspector {
 
 namespace {
-const QColor kColour(230, 120, 0);
+const QColor kColor(230, 120, 0);
 // Above the curves and the cubes' marks.
 constexpr qreal kOnTop = 100.0;
 } // namespace
@@ -20,8 +20,8 @@ constexpr qreal kOnTop = 100.0;
 ProbeMarker::ProbeMarker(QChart* chart, QAbstractSeries* reference)
     : chart_(chart), reference_(reference), line_(new QGraphicsLineItem(chart)),
       text_(new QGraphicsSimpleTextItem(chart)) {
-    line_->setPen(QPen(kColour, 2.0));
-    text_->setBrush(kColour);
+    line_->setPen(QPen(kColor, 2.0));
+    text_->setBrush(kColor);
     line_->setZValue(kOnTop);
     text_->setZValue(kOnTop);
     line_->hide();

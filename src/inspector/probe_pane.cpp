@@ -22,7 +22,7 @@ namespace {
 constexpr int kRefreshMs = static_cast<int>(ReadPacing::kEveryMs);
 
 // A style sheet would polish the swatch anew for every reading; a palette only repaints it.
-void Paint(QLabel* swatch, const std::optional<view::Bytes>& c) {
+void Paint(QLabel* swatch, const std::optional<fog::Bytes>& c) {
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window,
                      c ? QColor((*c)[0], (*c)[1], (*c)[2]) : palette.color(QPalette::Button));
@@ -89,7 +89,7 @@ void ProbePane::AddFrameControls(QAction* freeze, QAction* step) {
     setTabOrder(before, findings_);
 }
 
-void ProbePane::ShowProbe(const std::optional<view::ProbeSample>& sample) {
+void ProbePane::ShowProbe(const std::optional<fog::ProbeSample>& sample) {
     probe_ = sample;
     // A pointer moving over the view brings a sample with each frame read. The latest one is
     // shown at most every kRefreshMs, and always in the end.

@@ -7,7 +7,7 @@
 // the cubes still and turn them a degree.
 
 #include "inspector/placement.h"
-#include "view/fog_probe.h"
+#include "fog/fog_probe.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -35,14 +35,14 @@ public:
     void AddFrameControls(QAction* freeze, QAction* step);
     // The probe's latest sample, or none while it is not over the view; shown at once or,
     // while the last one is still fresh, a moment later.
-    void ShowProbe(const std::optional<view::ProbeSample>& sample);
+    void ShowProbe(const std::optional<fog::ProbeSample>& sample);
     // The view's last frame (top row first) and the probe's pixel in it, where it has one.
     void ShowFrame(const QImage& frame, std::optional<QPoint> at);
     // The cross moved on the last frame shown, or taken off it.
     void MoveCross(std::optional<QPoint> at);
 
     QString probeText() const;
-    const std::optional<view::ProbeSample>& probe() const { return probe_; }
+    const std::optional<fog::ProbeSample>& probe() const { return probe_; }
     ProbePicture* picture() const { return picture_; }
     ProbeView* findings() const { return findings_; }
 
@@ -61,7 +61,7 @@ private:
     QLabel* readSwatch_;
     QLabel* predictedSwatch_;
     QHBoxLayout* row_;
-    std::optional<view::ProbeSample> probe_;
+    std::optional<fog::ProbeSample> probe_;
     QImage frame_;
     QElapsedTimer shown_;
     QTimer refresh_;

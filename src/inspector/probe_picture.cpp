@@ -52,9 +52,9 @@ void ProbePicture::Show(const QImage& frame, std::optional<QPoint> at) {
         const QPoint c = Scaled(*at, frame.width(), side);
         // Whole pixels, not smoothed: the cross's own colours and nothing between. The edges
         // first, either side of each arm, then the arms; the middle stays the probe's pixel.
-        const auto set = [this](QPoint p, QRgb colour) {
+        const auto set = [this](QPoint p, QRgb color) {
             if (shown_.rect().contains(p))
-                shown_.setPixel(p, colour);
+                shown_.setPixel(p, color);
         };
         for (int d = -kArm; d <= kArm; ++d) {
             if (d == 0)

@@ -20,12 +20,12 @@ const QString kChannels[3] = {QStringLiteral("R"), QStringLiteral("G"), QStringL
 constexpr long long kFactorScale = 10000;
 constexpr long long kStepScale = 100;
 
-long long StepUnits(double colour) {
-    return std::llround(255.0 * colour * kStepScale);
+long long StepUnits(double color) {
+    return std::llround(255.0 * color * kStepScale);
 }
 
 // f · surface + (1 − f) · fog in millionths of a step, with f in ten-thousandths.
-long long SumWith(long long f, const view::FogBlend& blend, std::size_t channel) {
+long long SumWith(long long f, const fog::FogBlend& blend, std::size_t channel) {
     return f * StepUnits(blend.surface[channel]) +
            (kFactorScale - f) * StepUnits(blend.fog[channel]);
 }
@@ -38,7 +38,7 @@ long long StepOf(long long millionths) {
 // half a step where the blend itself does not go (the frame stores the blend's step): then
 // f's neighbour on its other side, as close to it within the last place, if that keeps them
 // all on the frame's side.
-std::optional<long long> WrittenFactor(const view::FogBlend& blend,
+std::optional<long long> WrittenFactor(const fog::FogBlend& blend,
                                        std::initializer_list<std::size_t> channels) {
     const auto keepsTheSteps = [&](long long f) {
         for (const std::size_t c : channels) {
@@ -62,7 +62,7 @@ std::optional<long long> WrittenFactor(const view::FogBlend& blend,
 // "0,8685·255 + 0,1315·128 = 238,30 → 238": the written f with the written rest to 1, each
 // times its colour as written, their sum worked out from exactly these numbers, and the step
 // that sum rounds to, which is the step the frame stores.
-QString BlendEquation(const view::FogBlend& blend, long long f, std::size_t channel) {
+QString BlendEquation(const fog::FogBlend& blend, long long f, std::size_t channel) {
     const auto factorText = [](long long units) {
         return BlendFactorText(static_cast<double>(units) / kFactorScale);
     };
@@ -77,7 +77,7 @@ QString BlendEquation(const view::FogBlend& blend, long long f, std::size_t chan
 
 } // namespace
 
-QString ProbeWhereLine(const std::optional<view::ProbeSample>& sample) {
+QString ProbeWhereLine(const std::optional<fog::ProbeSample>& sample) {
     if (!sample)
         return QStringLiteral("Zeiger: nicht über der Ansicht");
     if (!sample->eyeDistance)
@@ -89,19 +89,34 @@ QString ProbeWhereLine(const std::optional<view::ProbeSample>& sample) {
             QStringLiteral(", Würfel %1 %2, %3")
                 .arg(sample->hit->cube % 7 + 1)
                 .arg(sample->hit->cube < 7 ? QStringLiteral("links") : QStringLiteral("rechts"))
-                .arg(FaceColourName(sample->hit->face));
+                .arg(FaceColorName(sample->hit->face));
     return where;
+}
+
+QStringList ProbeDistanceLines(const std::optional<fog::ProbeSample>& sample) {
+    if (!sample || !sample->distances)
+        return {};
+    const fog::ProbeDistances& d = *sample->distances;
+    const QString used = QStringLiteral(" (verwendet)");
+    const bool signedPlane = d.mode == fog::DistanceMode::EyePlane;
+    QString planar = QStringLiteral("Ebene %1 = %2 → f = %3")
+                         .arg(signedPlane ? QStringLiteral("z") : QStringLiteral("|z|"),
+                              ProbeDistanceText(d.Planar()), BlendFactorText(d.planarF));
+    QString radial = QStringLiteral("Radial r = %1 → f = %2")
+                         .arg(ProbeDistanceText(d.radial), BlendFactorText(d.radialF));
+    (d.RadialUsed() ? radial : planar) += used;
+    return {planar, radial};
 }
 
 QString BlendHeading() {
     return QStringLiteral("\tf · C_Fläche + (1 − f) · C_Nebel in 0…255\tim Bild");
 }
 
-QStringList BlendRows(const std::optional<view::ProbeSample>& sample) {
+QStringList BlendRows(const std::optional<fog::ProbeSample>& sample) {
     if (!sample)
         return {};
     QStringList rows = {BlendHeading()};
-    const std::optional<view::FogBlend>& blend = sample->blend;
+    const std::optional<fog::FogBlend>& blend = sample->blend;
     // One f for the three channels, as one pixel has, where one f keeps all three sums on the
     // frame's side of their half steps; else, rarely, one for each.
     const std::optional<long long> common = blend ? WrittenFactor(*blend, {0, 1, 2}) : std::nullopt;

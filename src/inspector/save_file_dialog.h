@@ -6,7 +6,7 @@
 
 namespace inspector {
 
-// The toolkit's own file dialog (the program makes no desktop dialogs), asking where to save
+// Qt's own file dialog (the program makes no desktop dialogs), asking where to save
 // one file. Two things differ from the plain dialog: a typed name with quotation marks in it is
 // that name (the plain dialog reads "a" "b" as a list of names and keeps one of them, or what
 // follows the last mark), and what one dialog learned (folders visited, view, column widths)

@@ -37,6 +37,15 @@ QImage DifferencePicture(const FrameDifference& difference, int side) {
     return image;
 }
 
+// How this driver's classic pipeline takes the distance in each mode (measured of Mesa): |z_e|
+// or z_e interpolated and the factor per fragment; the radial distance at the corners,
+// interpolated, and the factor per fragment.
+fog::ShaderChoices ClassicChoices(const fog::FogExtras& extras) {
+    if (extras.distanceMode == fog::DistanceMode::EyeRadial)
+        return {fog::FogDistance::Radial, fog::FogEvaluation::DistancePerVertex};
+    return {};
+}
+
 } // namespace
 
 ShaderFog::ShaderFog(QWidget* view, std::function<void()> requestFrame, QObject* parent)
@@ -60,6 +69,7 @@ ShaderFogWindow* ShaderFog::window() {
     auto* twin = new TwinView(DeviceSide(*view_));
     twin_ = twin->failure().isEmpty() ? twin : nullptr;
     window_ = new ShaderFogWindow(twin);
+    window_->SetChoices(ClassicChoices(extras_));
     if (twin_) {
         connect(twin_, &TwinView::built, this, &ShaderFog::Built);
         connect(twin_, &TwinView::drawn, this, &ShaderFog::TwinDrawn);
@@ -94,11 +104,11 @@ ShaderFogWindow* ShaderFog::window() {
     return window_;
 }
 
-bool ShaderFog::visible() const {
+bool ShaderFog::Visible() const {
     return window_ != nullptr && window_->isVisible();
 }
 
-void ShaderFog::FogApplied(const view::FogState& fog) {
+void ShaderFog::FogApplied(const fog::FogState& fog) {
     fog_ = fog;
     // A frame kept before the change shows the fog before it, and so does a twin frame
     // asked for before it.
@@ -109,11 +119,38 @@ void ShaderFog::FogApplied(const view::FogState& fog) {
         Generate(false);
 }
 
+
+void ShaderFog::ExtrasApplied(const fog::FogExtras& extras) {
+    const bool modeChanged = extras.distanceMode != extras_.distanceMode;
+    extras_ = extras;
+    keptAngle_.reset();
+    ++keptSerial_;
+    comparisonDue_ = true;
+    if (!window_)
+        return;
+    // The twin follows the classic side's distance as the driver takes it; the learner may
+    // choose otherwise afterwards, and see the difference.
+    if (modeChanged)
+        window_->SetChoices(ClassicChoices(extras));
+    if (!ownEdit_)
+        Generate(false);
+    requestFrame_();
+}
+
+fog::ShaderChoices ShaderFog::Choices() const {
+    fog::ShaderChoices choices = window_ ? window_->choices() : ClassicChoices(extras_);
+    choices.fogCoord = extras_.coordSource == fog::FogCoordSource::FogCoord;
+    if (extras_.distanceMode == fog::DistanceMode::EyePlane &&
+        choices.distance == fog::FogDistance::EyePlane)
+        choices.distance = fog::FogDistance::SignedEyePlane;
+    return choices;
+}
+
 void ShaderFog::Generate(bool build) {
-    const ShaderChoices choices = window_->choices();
-    const ShaderPair shaders = FogShaders(fog_, choices);
+    const fog::ShaderChoices choices = Choices();
+    const fog::ShaderPair shaders = FogShaders(fog_, choices);
     window_->ShowShaders(shaders);
-    const ShaderShape shape{fog_.fogMode, choices};
+    const fog::ShaderShape shape{fog_.fogMode, choices};
     // A new density or colour is a new uniform value, not a new program.
     if (build || builtShape_ != shape) {
         builtShape_ = shape;
@@ -121,7 +158,7 @@ void ShaderFog::Generate(bool build) {
     }
 }
 
-void ShaderFog::Build(const ShaderPair& shaders) {
+void ShaderFog::Build(const fog::ShaderPair& shaders) {
     if (!twin_)
         return;
     // Until it is built, the twin draws the program before, which the proof must not compare.
@@ -141,11 +178,11 @@ void ShaderFog::Built(const BuildResult& result) {
 }
 
 void ShaderFog::EditSettled() {
-    const ShaderPair shaders = window_->shaders();
-    const ShaderChoices choices = window_->choices();
+    const fog::ShaderPair shaders = window_->shaders();
+    const fog::ShaderChoices choices = Choices();
     ownEdit_ = shaders != FogShaders(fog_, choices);
     window_->ShowOwnEdit(ownEdit_);
-    builtShape_ = ownEdit_ ? std::nullopt : std::optional(ShaderShape{fog_.fogMode, choices});
+    builtShape_ = ownEdit_ ? std::nullopt : std::optional(fog::ShaderShape{fog_.fogMode, choices});
     Build(shaders);
 }
 
@@ -156,7 +193,7 @@ void ShaderFog::Reset() {
 }
 
 void ShaderFog::FrameFinished(std::int32_t angle) {
-    if (!twin_ || !visible())
+    if (!twin_ || !Visible())
         return;
     // A frame kept for the proof is drawn again before any newer one; the newest that came
     // meanwhile follows it, or held cubes would keep the twin at the older angle.
@@ -190,11 +227,12 @@ void ShaderFog::ScheduleDraw() {
 
 void ShaderFog::DrawTwin() {
     // One frame under way at a time: the next is asked for when it has come.
-    if (!twin_ || !pendingAngle_ || !visible() || twin_->drawing())
+    if (!twin_ || !pendingAngle_ || !Visible() || twin_->drawing())
         return;
     const std::int32_t angle = *pendingAngle_;
     const bool compare = keptAngle_ == angle;
     twin_->SetFog(fog_);
+    twin_->SetExtras(extras_);
     if (!twin_->Draw(angle, compare))
         return;
     pendingAngle_.reset();
@@ -203,7 +241,7 @@ void ShaderFog::DrawTwin() {
 }
 
 void ShaderFog::TwinDrawn(std::int32_t angle, bool kept) {
-    if (!visible())
+    if (!Visible())
         return;
     if (kept && drawnSerial_ == keptSerial_ && keptAngle_ == angle)
         Compare();
@@ -223,14 +261,14 @@ void ShaderFog::Compare() {
         CompareFrames({keptFrame_, side, side}, {twin_->keptFrame(), side, side});
     keptAngle_.reset();
     largest_ = difference.largest;
-    ++comparisons_;
     window_->ShowProof(largest_,
                        window_->differenceShown() ? DifferencePicture(difference, side) : QImage());
+    emit compared();
 }
 
 std::string ShaderFog::CopiedText() {
     // Before the window was ever opened, the pair it would open with.
-    return JoinedShaders(window_ ? window_->shaders() : FogShaders(fog_, ShaderChoices{}));
+    return fog::JoinedShaders(window_ ? window_->shaders() : FogShaders(fog_, Choices()));
 }
 
 } // namespace inspector

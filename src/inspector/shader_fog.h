@@ -6,10 +6,11 @@
 // faster than the screen refreshes, never while hidden) and the proof that its frame agrees
 // with the view's frame of the same angle.
 
-#include "inspector/fog_shader.h"
+#include "fog/fog_shader.h"
 #include "inspector/shader_fog_window.h"
 #include "inspector/twin_engine.h"
-#include "view/fog_state.h"
+#include "fog/fog_extras.h"
+#include "fog/fog_values.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -37,10 +38,12 @@ public:
 
     // Made on the first call, for the inspector window to hold as its pane.
     ShaderFogWindow* window();
-    bool visible() const;
+    bool Visible() const;
 
     // What ApplyFog has just handed to OpenGL.
-    void FogApplied(const view::FogState& fog);
+    void FogApplied(const fog::FogState& fog);
+    // The fog's further state, as OpenGL has it now: the twin follows it.
+    void ExtrasApplied(const fog::FogExtras& extras);
     // The view's frame, still in its back buffer with its context current.
     void FrameFinished(std::int32_t angle);
     // The pair as it stands in the window, as one text.
@@ -48,12 +51,17 @@ public:
 
 signals:
     void visibilityChanged(bool visible);
+    // The view's kept frame has been compared with the twin's, and the proof shown.
+    void compared();
 
 private:
     friend class ShaderFogTestAccess; // tests and the benchmark read the proof and the twin
 
+    // The window's choices, with what the classic side's further state decides: the fog
+    // coordinate, and the sign of GL_EYE_PLANE.
+    fog::ShaderChoices Choices() const;
     void Generate(bool build);
-    void Build(const ShaderPair& shaders);
+    void Build(const fog::ShaderPair& shaders);
     void Built(const BuildResult& result);
     void EditSettled();
     void Reset();
@@ -67,8 +75,9 @@ private:
     std::function<void()> requestFrame_;
     QPointer<ShaderFogWindow> window_; // the inspector window's pane, once made
     TwinView* twin_ = nullptr;
-    view::FogState fog_ = view::kDefaultFog;
-    std::optional<ShaderShape> builtShape_;
+    fog::FogState fog_ = fog::kDefaultFog;
+    fog::FogExtras extras_ = fog::kDefaultExtras;
+    std::optional<fog::ShaderShape> builtShape_;
     bool ownEdit_ = false;
     // A pair handed to the twin has not been built yet.
     bool awaitingBuild_ = false;
@@ -89,7 +98,6 @@ private:
     std::optional<std::uint64_t> drawnSerial_;
     QTimer* comparisonTimer_;
     int largest_ = -1;
-    int comparisons_ = 0;
 };
 
 } // namespace inspector

@@ -47,7 +47,8 @@ QPlainTextEdit* ShaderEdit(const QString& name) {
 }
 
 // A group a screen reader names by its title, which it reads before the buttons in it.
-QWidget* ChoiceRow(const QString& title, QRadioButton* first, QRadioButton* second) {
+QWidget* ChoiceRow(const QString& title, QRadioButton* first, QRadioButton* second,
+                   QRadioButton* third = nullptr) {
     auto* row = new ChoiceGroup;
     // The title above its buttons, which keeps the row narrow.
     auto* layout = new QVBoxLayout(row);
@@ -63,9 +64,14 @@ QWidget* ChoiceRow(const QString& title, QRadioButton* first, QRadioButton* seco
     buttons->addWidget(second);
     buttons->addStretch();
     layout->addLayout(buttons);
+    // A long third choice on a line of its own, so that the row stays narrow.
+    if (third != nullptr)
+        layout->addWidget(third);
     auto* group = new QButtonGroup(row);
     group->addButton(first);
     group->addButton(second);
+    if (third != nullptr)
+        group->addButton(third);
     first->setChecked(true);
     return row;
 }
@@ -121,13 +127,16 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     radial_ = new QRadioButton(QStringLiteral("radial"));
     perFragment_ = new QRadioButton(QStringLiteral("je Fragment"));
     perVertex_ = new QRadioButton(QStringLiteral("je Ecke"));
+    // What Mesa's classic fog does for GL_EYE_RADIAL_NV (measured).
+    distancePerVertex_ = new QRadioButton(QStringLiteral("Abstand je Ecke, Faktor je Fragment"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(picture_, 0, Qt::AlignHCenter);
     left->addWidget(proof_);
     left->addWidget(difference_);
     left->addWidget(ChoiceRow(QStringLiteral("Abstand:"), eyePlane_, radial_));
-    left->addWidget(ChoiceRow(QStringLiteral("Auswertung:"), perFragment_, perVertex_));
+    left->addWidget(
+        ChoiceRow(QStringLiteral("Auswertung:"), perFragment_, perVertex_, distancePerVertex_));
     left->addStretch();
 
     vertexEdit_ = ShaderEdit(QStringLiteral("VertexShaderEdit"));
@@ -182,7 +191,7 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
                 debounce_->start();
         });
     connect(reset_, &QPushButton::clicked, this, &ShaderFogWindow::resetAsked);
-    for (QRadioButton* button : {radial_, perVertex_})
+    for (QRadioButton* button : {radial_, perVertex_, distancePerVertex_})
         connect(button, &QRadioButton::toggled, this, &ShaderFogWindow::choicesChanged);
     connect(difference_, &QCheckBox::toggled, this, [this](bool shown) {
         picture_->setCurrentIndex(shown ? 1 : 0);
@@ -192,7 +201,7 @@ ShaderFogWindow::ShaderFogWindow(TwinView* twin) {
     (difference_->isEnabled() ? static_cast<QWidget*>(difference_) : eyePlane_)->setFocus();
 }
 
-void ShaderFogWindow::ShowShaders(const ShaderPair& shaders) {
+void ShaderFogWindow::ShowShaders(const fog::ShaderPair& shaders) {
     showingGenerated_ = true;
     // Only what changed, so that a new density does not send the reader back to the top.
     for (const auto& [edit, text] :
@@ -208,7 +217,7 @@ void ShaderFogWindow::ShowShaders(const ShaderPair& shaders) {
     showingGenerated_ = false;
 }
 
-ShaderPair ShaderFogWindow::shaders() const {
+fog::ShaderPair ShaderFogWindow::shaders() const {
     return {vertexEdit_->toPlainText().toStdString(), fragmentEdit_->toPlainText().toStdString()};
 }
 
@@ -255,9 +264,19 @@ void ShaderFogWindow::ShowProof(int largest, const QImage& difference) {
     differencePicture_->setPixmap(QPixmap::fromImage(difference));
 }
 
-ShaderChoices ShaderFogWindow::choices() const {
-    return {radial_->isChecked() ? FogDistance::Radial : FogDistance::EyePlane,
-            perVertex_->isChecked() ? FogEvaluation::PerVertex : FogEvaluation::PerFragment};
+fog::ShaderChoices ShaderFogWindow::choices() const {
+    return {radial_->isChecked() ? fog::FogDistance::Radial : fog::FogDistance::EyePlane,
+            perVertex_->isChecked()           ? fog::FogEvaluation::PerVertex
+            : distancePerVertex_->isChecked() ? fog::FogEvaluation::DistancePerVertex
+                                              : fog::FogEvaluation::PerFragment};
+}
+
+void ShaderFogWindow::SetChoices(fog::ShaderChoices choices) {
+    (choices.distance == fog::FogDistance::Radial ? radial_ : eyePlane_)->setChecked(true);
+    (choices.evaluation == fog::FogEvaluation::PerVertex           ? perVertex_
+     : choices.evaluation == fog::FogEvaluation::DistancePerVertex ? distancePerVertex_
+                                                                   : perFragment_)
+        ->setChecked(true);
 }
 
 bool ShaderFogWindow::differenceShown() const {

@@ -6,7 +6,7 @@
 // worked out), and the shader pair as text to read and edit. It only shows and reports; the
 // shader fog decides what to draw.
 
-#include "inspector/fog_shader.h"
+#include "fog/fog_shader.h"
 #include "inspector/placement.h"
 #include "inspector/twin_view.h"
 
@@ -34,15 +34,18 @@ public:
     explicit ShaderFogWindow(TwinView* twin);
 
     // The text as the program made it; it does not count as an edit.
-    void ShowShaders(const ShaderPair& shaders);
-    ShaderPair shaders() const;
+    void ShowShaders(const fog::ShaderPair& shaders);
+    fog::ShaderPair shaders() const;
     void ShowBuild(const BuildResult& result);
     // Whether a pair is being built, the picture showing the one before meanwhile.
     void ShowBuilding(bool building);
     void ShowOwnEdit(bool own);
     // The largest difference to the view's frame in steps of 1/255, and where they differ.
     void ShowProof(int largest, const QImage& difference);
-    ShaderChoices choices() const;
+    fog::ShaderChoices choices() const;
+    // Sets the two choices' buttons (the distance and where it is evaluated), as the classic
+    // side asks; tells choicesChanged where that changed them.
+    void SetChoices(fog::ShaderChoices choices);
     bool differenceShown() const;
 
     // The twin beside the editors (wide) or above them (narrow, the picture scaled down as
@@ -78,6 +81,7 @@ private:
     QRadioButton* radial_;
     QRadioButton* perFragment_;
     QRadioButton* perVertex_;
+    QRadioButton* distancePerVertex_;
     QPlainTextEdit* vertexEdit_;
     QPlainTextEdit* fragmentEdit_;
     QLabel* errors_;

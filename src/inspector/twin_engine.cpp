@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inspector/twin_engine.h"
 
-#include "inspector/twin_scene.h"
+#include "fog/twin_scene.h"
 
 #include <QCoreApplication>
 #include <QOffscreenSurface>
@@ -116,7 +116,7 @@ QImage PictureOf(const std::vector<std::uint8_t>& rows, int side) {
     return picture;
 }
 
-void SetFogUniforms(QOpenGLExtraFunctions& gl, unsigned program, const view::FogState& fog) {
+void SetFogUniforms(QOpenGLExtraFunctions& gl, unsigned program, const fog::FogState& fog) {
     const auto location = [&](const char* name) {
         return gl.glGetUniformLocation(program, name);
     };
@@ -168,7 +168,7 @@ public:
         return true;
     }
 
-    void Build(const ShaderPair& shaders, BuildResult& result) {
+    void Build(const fog::ShaderPair& shaders, BuildResult& result) {
         const unsigned vertex = Compile(GL_VERTEX_SHADER, shaders.vertex, result.vertexErrors);
         const unsigned fragment =
             Compile(GL_FRAGMENT_SHADER, shaders.fragment, result.fragmentErrors);
@@ -198,17 +198,19 @@ public:
     TwinFrame Draw(const TwinFrameRequest& request) {
         TwinFrame frame{request, {}, {}};
         gl_->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        const view::FogState& fog = request.fog;
-        gl_->glClearColor(fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue, 0.0f);
+        const fog::FogState& fog = request.fog;
+        const fog::TFogColor& clear =
+            request.extras.clearWithFogColor ? fog.fogColor : request.extras.clearColor;
+        gl_->glClearColor(clear.red, clear.green, clear.blue, 0.0f);
         gl_->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         gl_->glUseProgram(program_);
         SetFogUniforms(*gl_, program_, fog);
-        const Matrix4 projection = ViewProjection(side_, side_);
+        const fog::Matrix4 projection = fog::ViewProjection(side_, side_);
         gl_->glUniformMatrix4fv(gl_->glGetUniformLocation(program_, "projection"), 1, GL_FALSE,
                                 projection.data());
         const GLint modelView = gl_->glGetUniformLocation(program_, "modelView");
         gl_->glBindVertexArray(vertexArray_);
-        for (const Matrix4& m : CubeModelViews(request.angle)) {
+        for (const fog::Matrix4& m : fog::CubeModelViews(request.angle, request.extras)) {
             gl_->glUniformMatrix4fv(modelView, 1, GL_FALSE, m.data());
             gl_->glDrawArrays(GL_TRIANGLES, 0, cornerCount_);
         }
@@ -225,6 +227,7 @@ public:
         if (gl_ != nullptr) {
             gl_->glDeleteProgram(program_);
             gl_->glDeleteBuffers(1, &vertexBuffer_);
+            gl_->glDeleteBuffers(1, &fogCoordBuffer_);
             gl_->glDeleteVertexArrays(1, &vertexArray_);
             gl_->glDeleteRenderbuffers(1, &colorBuffer_);
             gl_->glDeleteRenderbuffers(1, &depthBuffer_);
@@ -251,8 +254,8 @@ private:
         const bool complete =
             gl_->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
-        const std::vector<float> corners = CubeTriangles();
-        cornerCount_ = static_cast<int>(corners.size() / kFloatsPerCorner);
+        const std::vector<float> corners = fog::CubeTriangles();
+        cornerCount_ = static_cast<int>(corners.size() / fog::kFloatsPerCorner);
         gl_->glGenVertexArrays(1, &vertexArray_);
         gl_->glBindVertexArray(vertexArray_);
         gl_->glGenBuffers(1, &vertexBuffer_);
@@ -260,12 +263,22 @@ private:
         gl_->glBufferData(GL_ARRAY_BUFFER,
                           static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
                           GL_STATIC_DRAW);
-        const GLsizei stride = kFloatsPerCorner * sizeof(float);
+        const GLsizei stride = fog::kFloatsPerCorner * sizeof(float);
         gl_->glEnableVertexAttribArray(0);
         gl_->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         gl_->glEnableVertexAttribArray(1);
         gl_->glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                                    reinterpret_cast<const void*>(3 * sizeof(float)));
+        // Each corner's fog coordinate, as the view gives it with glFogCoordf: read by a pair
+        // that takes the fog coordinate, unused by any other.
+        const std::vector<float> coords = fog::CubeTriangleFogCoords();
+        gl_->glGenBuffers(1, &fogCoordBuffer_);
+        gl_->glBindBuffer(GL_ARRAY_BUFFER, fogCoordBuffer_);
+        gl_->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coords.size() * sizeof(float)),
+                          coords.data(), GL_STATIC_DRAW);
+        gl_->glEnableVertexAttribArray(fog::kFogCoordLocation);
+        gl_->glVertexAttribPointer(fog::kFogCoordLocation, 1, GL_FLOAT, GL_FALSE, sizeof(float),
+                                   nullptr);
         // The view draws into a window, whose rows the driver keeps top row first: it turns
         // the picture upside down on its way to the pixels. Where an edge runs exactly
         // through pixel centres, as the outline of a face seen edge-on does, which side takes
@@ -303,7 +316,7 @@ private:
     QOpenGLContext context_;
     QOpenGLExtraFunctions* gl_ = nullptr;
     unsigned framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
-    unsigned vertexArray_ = 0, vertexBuffer_ = 0;
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0, fogCoordBuffer_ = 0;
     int cornerCount_ = 0;
     // Drawn top row first, as the view's window is.
     bool upsideDown_ = false;
@@ -329,9 +342,9 @@ QString TwinEngine::Failure() {
     return {};
 }
 
-TwinEngine::TwinEngine(int side, const ShaderPair& shaders, const TwinFrameRequest& first)
+TwinEngine::TwinEngine(int side, const fog::ShaderPair& shaders, const TwinFrameRequest& first)
     : shaders_(shaders), queue_(std::make_shared<Queue>()), surface_(new QOffscreenSurface) {
-    // Made and destroyed on the GUI thread, as the toolkit asks; used on the engine's thread.
+    // Made and destroyed on the GUI thread, as Qt asks; used on the engine's thread.
     surface_->setFormat(CoreFormat());
     surface_->create();
     ++runningThreads;

@@ -10,9 +10,10 @@
 // its end on the calling thread. So an engine asked to stop ends once the driver returns, on
 // its own, and the process may end before that (EndOfProcess).
 
-#include "inspector/fog_shader.h"
+#include "fog/fog_shader.h"
 #include "inspector/shader_log.h"
-#include "view/fog_state.h"
+#include "fog/fog_extras.h"
+#include "fog/fog_values.h"
 
 #include <QImage>
 #include <QObject>
@@ -34,9 +35,11 @@ struct BuildResult {
 
 struct TwinFrameRequest {
     std::int32_t angle = 0;
-    view::FogState fog = view::kDefaultFog;
+    fog::FogState fog = fog::kDefaultFog;
     // Told back with the frame, so that whoever asked knows which request it answers.
     std::uint64_t ticket = 0;
+    // The eye, the clear colour and the fog coordinates of the classic side.
+    fog::FogExtras extras = fog::kDefaultExtras;
 };
 
 struct TwinFrame {
@@ -56,11 +59,11 @@ public:
     static QString Failure();
 
     // `side` in device pixels. Builds `shaders` and draws `first` with them at once.
-    TwinEngine(int side, const ShaderPair& shaders, const TwinFrameRequest& first);
+    TwinEngine(int side, const fog::ShaderPair& shaders, const TwinFrameRequest& first);
     // Only by Stop, never by its owner.
     ~TwinEngine() override;
 
-    const ShaderPair& shaders() const { return shaders_; }
+    const fog::ShaderPair& shaders() const { return shaders_; }
     // Another frame with the program built; one at a time is enough, as the newest is all
     // that is shown.
     void Draw(const TwinFrameRequest& request);
@@ -76,7 +79,7 @@ private:
     struct Queue;
     void Ended();
 
-    ShaderPair shaders_;
+    fog::ShaderPair shaders_;
     std::shared_ptr<Queue> queue_;
     QOffscreenSurface* surface_;
     bool started_ = false;

@@ -37,7 +37,7 @@ TwinView::~TwinView() {
             engine->Stop();
 }
 
-void TwinView::Build(const ShaderPair& shaders) {
+void TwinView::Build(const fog::ShaderPair& shaders) {
     if (!failure_.isEmpty())
         return;
     BuildResult tooLong;
@@ -72,10 +72,10 @@ void TwinView::LeaveBuilding() {
     building_ = nullptr;
 }
 
-void TwinView::Start(const ShaderPair& shaders) {
+void TwinView::Start(const fog::ShaderPair& shaders) {
     waiting_.reset();
     // The first frame shows the new program where the last one was.
-    const TwinFrameRequest first{lastAngle_.value_or(0), fog_, 0};
+    const TwinFrameRequest first{lastAngle_.value_or(0), fog_, 0, extras_};
     building_ = new TwinEngine(side_, shaders, first);
     TwinEngine* engine = building_;
     connect(engine, &TwinEngine::built, this,
@@ -113,7 +113,7 @@ void TwinView::Built(TwinEngine* engine, const BuildResult& result) {
 bool TwinView::Draw(std::int32_t angle, bool keep) {
     if (drawing_ == nullptr)
         return false;
-    inFlight_ = Request{{angle, fog_, ++tickets_}, keep};
+    inFlight_ = Request{{angle, fog_, ++tickets_, extras_}, keep};
     drawing_->Draw(inFlight_->frame);
     return true;
 }
@@ -136,7 +136,6 @@ void TwinView::Drawn(const TwinFrame& frame) {
         keptAngle_ = frame.request.angle;
     }
     lastAngle_ = frame.request.angle;
-    ++frames_;
     emit drawn(frame.request.angle, keep);
 }
 

@@ -7,9 +7,10 @@
 // it never waits for a thread, so however long a pair takes to build, the GUI thread and with
 // it the main view go on as before.
 
-#include "inspector/fog_shader.h"
+#include "fog/fog_shader.h"
 #include "inspector/twin_engine.h"
-#include "view/fog_state.h"
+#include "fog/fog_extras.h"
+#include "fog/fog_values.h"
 
 #include <QImage>
 #include <QPointer>
@@ -42,10 +43,12 @@ public:
     // on drawing until the new one has drawn its first frame, and where the new one does not
     // link it draws on. A newer pair replaces one still building, which is left to end on its
     // own; no more than two compiles ever run, and a pair that would make a third waits.
-    void Build(const ShaderPair& shaders);
+    void Build(const fog::ShaderPair& shaders);
     // Whether a pair is being built or waits to be.
     bool building() const { return building_ != nullptr || waiting_.has_value(); }
-    void SetFog(const view::FogState& fog) { fog_ = fog; }
+    void SetFog(const fog::FogState& fog) { fog_ = fog; }
+    // The classic side's further state: its eye, clear colour and fog coordinates.
+    void SetExtras(const fog::FogExtras& extras) { extras_ = extras; }
 
     // Asks for one frame at `angle`, shown once it comes and kept to be read where `keep` says
     // so; `drawn` tells when. False where no program draws yet. A request made while another
@@ -64,14 +67,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class TwinViewTestAccess; // tests count its frames
+    friend class TwinViewTestAccess; // tests read its program and its angles
 
     struct Request {
         TwinFrameRequest frame;
         bool keep = false;
     };
 
-    void Start(const ShaderPair& shaders);
+    void Start(const fog::ShaderPair& shaders);
     void Built(TwinEngine* engine, const BuildResult& result);
     void Drawn(const TwinFrame& frame);
     void StartWaiting();
@@ -79,20 +82,20 @@ private:
 
     int side_;
     QString failure_;
-    view::FogState fog_ = view::kDefaultFog;
+    fog::FogState fog_ = fog::kDefaultFog;
+    fog::FogExtras extras_ = fog::kDefaultExtras;
     // The engine whose program draws, the one building a newer pair, those left building
     // because a newer pair came (null once ended), and the pair that waits for one to end.
     TwinEngine* drawing_ = nullptr;
     TwinEngine* building_ = nullptr;
     std::vector<QPointer<TwinEngine>> left_;
-    std::optional<ShaderPair> waiting_;
+    std::optional<fog::ShaderPair> waiting_;
     std::optional<Request> inFlight_;
     std::uint64_t tickets_ = 0;
     QImage picture_;
     std::vector<std::uint8_t> frame_;
     std::optional<std::int32_t> lastAngle_;
     std::optional<std::int32_t> keptAngle_;
-    int frames_ = 0;
 };
 
 } // namespace inspector

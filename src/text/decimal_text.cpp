@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <locale>
 
+namespace text {
+
 namespace {
 
 // -1 until the separator is first needed or set.
@@ -211,3 +213,5 @@ long double ParseNumber(std::string_view text) {
     }
     return negative ? -magnitude : magnitude;
 }
+
+} // namespace text

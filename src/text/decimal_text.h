@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace text {
+
 // Thrown by ParseNumber for any text that is not a number of the accepted form, or whose value
 // does not fit a long double. The message quotes the text.
 class ConversionError : public std::runtime_error {
@@ -43,3 +45,5 @@ std::string FormatNumber(long double value);
 // long double give zero or a denormal. Throws ConversionError for any other text and for values
 // too large for a long double; it never returns part of a number.
 long double ParseNumber(std::string_view text);
+
+} // namespace text

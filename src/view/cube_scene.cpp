@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/cube_scene.h"
 
-#include "view/cube.h"
-#include "view/projection.h"
+#include "fog/cube.h"
+#include "fog/ground_fog.h"
+#include "fog/projection.h"
 
 #include <GL/glu.h>
 
@@ -10,12 +11,18 @@ namespace view {
 
 namespace {
 
-void DrawCube() {
-    for (const CubeFace& face : kCubeFaces) {
+void DrawCube(void (*fogCoordf)(GLfloat)) {
+    const fog::FaceFogCoords& coords = fog::GroundFogCoords();
+    for (std::size_t f = 0; f < fog::kCubeFaces.size(); ++f) {
+        const fog::CubeFace& face = fog::kCubeFaces[f];
         glBegin(GL_POLYGON);
         glColor3f(face.red, face.green, face.blue);
-        for (const Vertex& v : face.vertices)
+        for (std::size_t corner = 0; corner < face.vertices.size(); ++corner) {
+            const fog::Vertex& v = face.vertices[corner];
+            if (fogCoordf != nullptr)
+                fogCoordf(coords[f][corner]);
             glVertex3f(v.x, v.y, v.z);
+        }
         glEnd();
     }
 }
@@ -26,9 +33,9 @@ void SetUpViewState(int width, int height) {
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(kViewPerspective.fovyDegrees,
+    gluPerspective(fog::kViewPerspective.fovyDegrees,
                    static_cast<double>(width) / static_cast<double>(height),
-                   kViewPerspective.nearPlane, kViewPerspective.farPlane);
+                   fog::kViewPerspective.nearPlane, fog::kViewPerspective.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_TEXTURE_2D);
@@ -40,25 +47,25 @@ void SetUpViewState(int width, int height) {
     glDepthFunc(GL_LEQUAL);
 }
 
-void DrawCubes(std::int32_t angle, const TFogColor& background) {
+void DrawCubes(std::int32_t angle, const fog::TFogColor& background, const FrameExtras& extras) {
     glClearColor(background.red, background.green, background.blue, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    glLoadIdentity();
-    glTranslatef(kRowX[0], 0.0f, kRowStartZ);
-    for (std::size_t row = 0; row < kRowX.size(); ++row) {
-        for (int cube = 0; cube < kCubesPerRow; ++cube) {
-            glTranslatef(0.0f, 0.0f, -kCubeSpacing);
+    LoadEye(extras);
+    glTranslatef(fog::kRowX[0], 0.0f, fog::kRowStartZ);
+    for (std::size_t row = 0; row < fog::kRowX.size(); ++row) {
+        for (int cube = 0; cube < fog::kCubesPerRow; ++cube) {
+            glTranslatef(0.0f, 0.0f, -fog::kCubeSpacing);
             glPushMatrix();
-            glRotatef(static_cast<GLfloat>(angle), kSpinAxis.x, kSpinAxis.y, kSpinAxis.z);
-            for (const Turn& turn : kCubeTilt)
+            glRotatef(static_cast<GLfloat>(angle), fog::kSpinAxis.x, fog::kSpinAxis.y, fog::kSpinAxis.z);
+            for (const fog::Turn& turn : fog::kCubeTilt)
                 glRotatef(turn.degrees, turn.x, turn.y, turn.z);
-            DrawCube();
+            DrawCube(extras.fogCoordf);
             glPopMatrix();
         }
         // Back to the eye and over to the second row; after the second row it is unused.
-        glLoadIdentity();
-        glTranslatef(kRowX[1], 0.0f, kRowStartZ);
+        LoadEye(extras);
+        glTranslatef(fog::kRowX[1], 0.0f, fog::kRowStartZ);
     }
 }
 

@@ -2,9 +2,10 @@
 #pragma once
 
 // The scene's drawing as plain OpenGL, with no window behind it: the main window draws its
-// frames with it, and so does the benchmark's toolkit-free program, so both draw alike.
+// frames with it, and so does the benchmark's Qt-free program, so both draw alike.
 
-#include "view/fog_state.h"
+#include "fog/fog_values.h"
+#include "view/fog_extras_gl.h"
 
 #include <cstdint>
 
@@ -20,7 +21,9 @@ constexpr std::int32_t NextAngle(std::int32_t angle) {
 void SetUpViewState(int width, int height);
 
 // One frame short of the swap: cleared to `background` (the fog colour, so the far cubes
-// sink into it), then the fourteen cubes turned by `angle` degrees.
-void DrawCubes(std::int32_t angle, const TFogColor& background);
+// sink into it), then the fourteen cubes turned by `angle` degrees; seen by the eye of
+// `extras`, each corner with its fog coordinate where `extras` gives glFogCoordf.
+void DrawCubes(std::int32_t angle, const fog::TFogColor& background,
+               const FrameExtras& extras = {});
 
 } // namespace view

@@ -1,29 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fog state's transfer to OpenGL.
 
-#include "main.h"
-#include "platform/system_colors.h"
+#include "view/fog.h"
 
-view::TFogColor TMainForm::ColorToGL(platform::TColor color) const {
-    return view::FogColorOf(platform::ResolveColor(color));
+#include "platform/controls/system_colors.h"
+
+namespace view {
+
+ViewFog::ViewFog(const FogEntryPoints& gl) : gl_(gl) {}
+
+fog::TFogColor ViewFog::ColorToGL(platform::TColor color) {
+    return fog::FogColorOf(platform::ResolveColor(color));
 }
 
-void TMainForm::ApplyFog() {
-    DescribeView();
-    // Fog is state of the view's own context. With the view closed, or between two native
-    // surfaces of its window, the calls would reach no context, or another window's.
-    if (MakeViewCurrent())
-        view::ApplyFog(fog, fogEntryPoints_);
-    // Held cubes show the new fog too.
-    RequestFrame();
-    // The inspector shows what OpenGL has now, which after a rejected edit is not the fields.
-    if (observer_ != nullptr)
-        observer_->FogApplied(fog);
+void ViewFog::Apply() const {
+    view::ApplyFog(*this, gl_);
+    ApplyExtras();
 }
 
-void TMainForm::InitFog() {
-    fog = view::kDefaultFog;
-    fog.fogColor = ColorToGL(platform::clBlack);
+void ViewFog::ApplyExtras() const {
+    view::ApplyFogExtras(extras, extrasGl);
+}
+
+void ViewFog::QueryExtras(const GlFunctionLookup& lookup) {
+    extrasGl = view::QueryFogExtras(lookup);
+}
+
+void ViewFog::Init() {
+    static_cast<fog::FogState&>(*this) = fog::kDefaultFog;
+    fogColor = ColorToGL(platform::clBlack);
     glEnable(GL_FOG);
-    ApplyFog();
 }
+
+} // namespace view

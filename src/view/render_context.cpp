@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the OpenGL view on the render panel.
 
-#include "main.h"
+#include "view/render_context.h"
+
 #include "view/cube_scene.h"
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+namespace view {
 
 namespace {
 
@@ -32,14 +36,17 @@ QSize DevicePixels(const QWidget& widget) {
 
 } // namespace
 
-void TMainForm::FormShow(QObject* /*Sender*/) {
+RenderContext::RenderContext(platform::GlSurface& surface, ViewFog& fog,
+                             std::function<void()> frameWanted)
+    : surface_(surface), fog_(fog), frameWanted_(std::move(frameWanted)) {}
+
+bool RenderContext::Open(platform::Panel& screen) {
     if (glReady)
-        return;
+        return false;
+    screen_ = &screen;
     const platform::PIXELFORMATDESCRIPTOR request = PixelFormatRequest();
 
-    // The device context, its pixel format and a rendering context made current on it; a
-    // failed step gives back what it got and throws.
-    hDC = surface_.GetDC(Screen);
+    hDC = surface_.GetDC(screen_);
     const int format = surface_.ChoosePixelFormat(hDC, &request);
     if (format == 0)
         FailSetup("ChoosePixelFormat failed ");
@@ -52,24 +59,34 @@ void TMainForm::FormShow(QObject* /*Sender*/) {
         FailSetup("wglMakeCurrent failed ");
 
     SetUpViewState();
-
+    QueryFogExtras();
     glReady = true;
-    InitFog();
-    Screen->setCaption(QStringLiteral("OpenGL is ready to render!"));
+    return true;
+}
+
+void RenderContext::Opened() {
+    screen_->setCaption(QStringLiteral("OpenGL is ready to render!"));
     surfaceRenewed_ = false;
     surface_.OnSurfaceRenewed(hDC, [this] {
         surfaceRenewed_ = true;
-        RequestFrame();
+        frameWanted_();
     });
-    surface_.OnExposed(hDC, [this] { RequestFrame(); });
+    surface_.OnExposed(hDC, [this] { frameWanted_(); });
 }
 
-void TMainForm::SetUpViewState() {
-    const QSize pixels = DevicePixels(*Screen);
+void RenderContext::QueryFogExtras() {
+    // The view's context is current: its own functions, whichever kind of context it is.
+    fog_.QueryExtras([this](const char* name) -> GlFunction {
+        return surface_.wglGetProcAddress(name);
+    });
+}
+
+void RenderContext::SetUpViewState() {
+    const QSize pixels = DevicePixels(*screen_);
     view::SetUpViewState(pixels.width(), pixels.height());
 }
 
-bool TMainForm::MakeViewCurrent() {
+bool RenderContext::MakeCurrent() {
     if (!glReady)
         return false;
     // A second window's OpenGL, a chart drawn with OpenGL: any of them may have made its own
@@ -81,32 +98,43 @@ bool TMainForm::MakeViewCurrent() {
         // left; the fog fields and the angle are the form's, so the picture goes on as it was.
         surfaceRenewed_ = false;
         SetUpViewState();
+        QueryFogExtras();
         glEnable(GL_FOG);
-        view::ApplyFog(fog, fogEntryPoints_);
+        fog_.Apply();
     }
     return true;
 }
 
-void TMainForm::FailSetup(const char* step) {
+bool RenderContext::Exposed() const {
+    return glReady && surface_.Exposed(hDC);
+}
+
+void RenderContext::SwapBuffers() {
+    surface_.SwapBuffers(hDC);
+}
+
+void RenderContext::FailSetup(const char* step) {
     // Read the code before giving anything back, which may set another.
     const std::uint32_t code = surface_.GetLastError();
     if (hRC != nullptr)
         surface_.wglDeleteContext(hRC);
     if (hDC != nullptr)
-        surface_.ReleaseDC(Screen, hDC);
+        surface_.ReleaseDC(screen_, hDC);
     hRC = nullptr;
     hDC = nullptr;
     throw std::runtime_error(step + std::to_string(code));
 }
 
-void TMainForm::FormClose(QObject* /*Sender*/, platform::CloseAction& /*Action*/) {
+void RenderContext::Close() {
     if (!glReady)
         return;
     surface_.OnSurfaceRenewed(hDC, nullptr);
     surface_.OnExposed(hDC, nullptr);
     surface_.wglMakeCurrent(hDC, nullptr);
     surface_.wglDeleteContext(hRC);
-    surface_.ReleaseDC(Screen, hDC);
+    surface_.ReleaseDC(screen_, hDC);
     glReady = false;
-    Screen->setCaption(QStringLiteral("OpenGL is not initialized!"));
+    screen_->setCaption(QStringLiteral("OpenGL is not initialized!"));
 }
+
+} // namespace view

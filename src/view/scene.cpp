@@ -1,62 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The animated scene: fourteen cubes in two rows, one frame per idle turn.
 
-#include "main.h"
+#include "view/scene.h"
+
 #include "view/cube_scene.h"
 
 #include <utility>
 
-void TMainForm::DrawScene() {
-    if (!MakeViewCurrent())
+namespace view {
+
+Scene::Scene(RenderContext& context, const ViewFog& fog) : context_(context), fog_(fog) {}
+
+void Scene::Draw(ViewObserver* watcher) {
+    if (!context_.MakeCurrent())
         return;
     if (!frozen_)
-        angle = view::NextAngle(angle);
-    view::DrawCubes(angle, fog.fogColor);
+        angle = NextAngle(angle);
+    DrawCubes(angle, ClearColor(fog_, fog_.extras), FrameExtrasOf(fog_.extras, fog_.extrasGl));
     // The inspector's read-back, while it asks for one, sees the finished frame.
-    if (framesWatched_)
-        observer_->FrameFinished(angle);
-    surface_.SwapBuffers(hDC);
+    if (watcher != nullptr)
+        watcher->FrameFinished(angle);
+    context_.SwapBuffers();
 }
 
-void TMainForm::ApplicationEvents1Idle(QObject* /*Sender*/, bool& Done) {
+void Scene::Idle(bool& done, ViewObserver* watcher) {
     // With the view closed, or where nobody can see it (minimised, hidden, covered), there is
     // nothing to draw: let the loop sleep. Showing the view again is an event, which wakes
     // the loop for the next turn.
-    if (!glReady || !surface_.Exposed(hDC))
+    if (!context_.Exposed())
         return;
     if (frozen_) {
         // Held still: one frame for what asked for it, then sleep until the next request.
         if (std::exchange(frameWanted_, false))
-            DrawScene();
+            Draw(watcher);
         return;
     }
-    DrawScene();
-    Done = false;
+    Draw(watcher);
+    done = false;
 }
 
-void TMainForm::Freeze(bool frozen) {
+void Scene::Freeze(bool frozen) {
     frozen_ = frozen;
     frameWanted_ = frozen;
 }
 
-void TMainForm::StepAngle() {
-    angle = view::NextAngle(angle);
+void Scene::StepAngle() {
+    angle = NextAngle(angle);
     RequestFrame();
 }
 
-void TMainForm::RequestFrame() {
+void Scene::RequestFrame() {
     frameWanted_ = true;
 }
 
-std::int32_t TMainForm::DrawnAngle() const {
-    return angle;
-}
-
-bool TMainForm::ViewOpen() const {
-    return glReady;
-}
-
-void TMainForm::WatchFrames(bool watch) {
-    // Only the observer holds these commands, so there is one to tell.
-    framesWatched_ = watch;
-}
+} // namespace view

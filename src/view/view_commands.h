@@ -4,6 +4,9 @@
 // What the watcher of the view (the fog inspector) may ask of the main window: to be told of
 // finished frames, and to hold, step and redraw the cubes.
 
+#include "fog/fog_extras.h"
+#include "view/fog_extras_offer.h"
+
 #include <cstdint>
 
 namespace view {
@@ -22,6 +25,11 @@ public:
     virtual void RequestFrame() = 0;
     // The angle of the frame the view drew last.
     virtual std::int32_t DrawnAngle() const = 0;
+    // The fog's further state: kept, handed to OpenGL at once where the view is open (and
+    // when it opens), drawn in the next frame, and told to the observer (ExtrasApplied).
+    virtual void SetFogExtras(const fog::FogExtras& extras) = 0;
+    // What the view's OpenGL offers of it; not known before the view was first open.
+    virtual FogExtrasOffer FogExtrasOffered() const = 0;
 
 protected:
     ~ViewCommands() = default;

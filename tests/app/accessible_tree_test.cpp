@@ -99,7 +99,7 @@ const Control kMainWindowControls[] = {
     {"tbFogDens", "Dichte", QAccessible::Slider},
 };
 
-enum class FogChange { None, LinearMode, TypedStart, EndArrow, DensityKey, Colour };
+enum class FogChange { None, LinearMode, TypedStart, EndArrow, DensityKey, Color };
 
 // The first interface under `root` in that role, or null.
 QAccessibleInterface* FirstOfRole(QAccessibleInterface* root, QAccessible::Role role) {
@@ -238,7 +238,7 @@ void AccessibleTreeTest::viewIsNamedAndDescribesTheFog_data() {
         << FogChange::DensityKey
         << cubes + "GL_EXP2, Dichte 0,36, Start 0, Ende 10, Farbe Rot 0, Grün 0, Blau 0";
     QTest::newRow("colour")
-        << FogChange::Colour
+        << FogChange::Color
         << cubes + "GL_EXP2, Dichte 0,35, Start 0, Ende 10, Farbe Rot 255, Grün 128, Blau 0";
 }
 
@@ -262,7 +262,7 @@ void AccessibleTreeTest::viewIsNamedAndDescribesTheFog() {
         form().tbFogDens->setFocus();
         QTest::keyClick(form().tbFogDens, Qt::Key_Right);
         break;
-    case FogChange::Colour:
+    case FogChange::Color:
         ConfirmColor(form(), QColor(255, 128, 0));
         break;
     }
@@ -513,7 +513,7 @@ void AccessibleTreeTest::probeReadoutIsReadAndFollowsTheProbe() {
     QCOMPARE(node->text(QAccessible::Name), spoken());
     QVERIFY(node->text(QAccessible::Name).startsWith(QStringLiteral("Zeiger: ")));
     // A new reading reaches the reader too.
-    view::ProbeSample sample{};
+    fog::ProbeSample sample{};
     sample.eyeDistance = 4.5;
     sample.f = 0.25;
     sample.read = {10, 20, 30};

@@ -3,8 +3,8 @@
 // caption on its frame line, nothing inside a group touching that line, the track bar's
 // plain thumb, and a layout that never mirrors.
 
-#include "platform/classic_style.h"
-#include "platform/track_bar.h"
+#include "platform/controls/classic_style.h"
+#include "platform/controls/track_bar.h"
 #include "test_main.h"
 #include "test_view.h"
 

@@ -4,8 +4,8 @@
 
 #include "display_server.h"
 #include "modal_answerer.h"
-#include "platform/classic_palette.h"
-#include "platform/error_box.h"
+#include "platform/controls/classic_palette.h"
+#include "platform/application/error_box.h"
 #include "test_main.h"
 #include "test_view.h"
 
@@ -19,12 +19,12 @@ namespace {
 const QColor kInk(0x00, 0x40, 0x80);
 
 // Relative luminance and contrast ratio as accessibility guidelines measure them.
-double Luminance(const QColor& colour) {
+double Luminance(const QColor& color) {
     const auto linear = [](double c) {
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
 }
 
 double Contrast(const QColor& a, const QColor& b) {
@@ -36,8 +36,8 @@ QColor Face() {
     return platform::ClassicPalette().color(QPalette::Active, QPalette::Window);
 }
 
-QString Name(const QColor& colour) {
-    return colour.name();
+QString Name(const QColor& color) {
+    return color.name();
 }
 
 } // namespace
@@ -53,7 +53,7 @@ private slots:
     void commandCaptionsReadOnTheButtonFace_data();
     void commandCaptionsReadOnTheButtonFace();
     void errorBoxWearsItToo();
-    void colourChooserWearsItToo();
+    void colorChooserWearsItToo();
     // Last: it takes the program's palette away to look at the desktop's own.
     void theDesktopsOwnSchemeIsDarkHere();
 
@@ -135,7 +135,7 @@ void ClassicPaletteTest::errorBoxWearsItToo() {
     QCOMPARE(Name(text), Name(platform::ClassicPalette().color(QPalette::WindowText)));
 }
 
-void ClassicPaletteTest::colourChooserWearsItToo() {
+void ClassicPaletteTest::colorChooserWearsItToo() {
     QColor face;
     bool onScreen = false;
     ModalAnswerer answerer([&](QWidget& dialog) {
@@ -143,7 +143,7 @@ void ClassicPaletteTest::colourChooserWearsItToo() {
         if (chooser == nullptr)
             return false;
         // The desktop's own chooser would stand in for it, wearing the desktop's scheme, while
-        // the toolkit's stays off the screen.
+        // Qt's stays off the screen.
         onScreen = !chooser->testAttribute(Qt::WA_DontShowOnScreen);
         if (onScreen && !chooser->windowHandle()->isExposed())
             return false;
@@ -159,7 +159,7 @@ void ClassicPaletteTest::colourChooserWearsItToo() {
 }
 
 void ClassicPaletteTest::theDesktopsOwnSchemeIsDarkHere() {
-    // Without a palette of the program's own, the toolkit's is the desktop's.
+    // Without a palette of the program's own, Qt's is the desktop's.
     QApplication::setPalette(QPalette());
     const QColor desktop = QApplication::palette().color(QPalette::Window);
     QApplication::setPalette(platform::ClassicPalette());

@@ -3,8 +3,8 @@
 // it here, and the window opens as laid out, in the classic style, on the environment's
 // platform, with its own caption and unmirrored.
 
-#include "platform/application.h"
-#include "platform/classic_style.h"
+#include "platform/application/application.h"
+#include "platform/controls/classic_style.h"
 #include "test_view.h"
 
 #include <QTest>

@@ -11,18 +11,18 @@
 #include <QColorDialog>
 #include <QTest>
 
-class FogColourTest : public FogPanelTestBase {
+class FogColorTest : public FogPanelTestBase {
     Q_OBJECT
 
 private slots:
-    void confirmedColourFogsAndClearsTheView_data();
-    void confirmedColourFogsAndClearsTheView();
-    void cancelledColourChangesNothing();
+    void confirmedColorFogsAndClearsTheView_data();
+    void confirmedColorFogsAndClearsTheView();
+    void cancelledColorChangesNothing();
     void focusedButtonTakesEnterAsItTakesSpace_data();
     void focusedButtonTakesEnterAsItTakesSpace();
 };
 
-void FogColourTest::confirmedColourFogsAndClearsTheView_data() {
+void FogColorTest::confirmedColorFogsAndClearsTheView_data() {
     QTest::addColumn<QColor>("chosen");
     QTest::addColumn<Rgba>("fogColor");
 
@@ -32,7 +32,7 @@ void FogColourTest::confirmedColourFogsAndClearsTheView_data() {
     QTest::newRow("black again") << QColor(Qt::black) << Rgba{0, 0, 0, 0};
 }
 
-void FogColourTest::confirmedColourFogsAndClearsTheView() {
+void FogColorTest::confirmedColorFogsAndClearsTheView() {
     QFETCH(QColor, chosen);
     QFETCH(Rgba, fogColor);
 
@@ -52,7 +52,7 @@ void FogColourTest::confirmedColourFogsAndClearsTheView() {
     QCOMPARE(testView().PixelOfNextFrame(corner), chosen);
 }
 
-void FogColourTest::cancelledColourChangesNothing() {
+void FogColorTest::cancelledColorChangesNothing() {
     const QColor kept(0x40, 0xA0, 0x10);
     const Rgba keptFog{static_cast<float>(0x40 / 255.0), static_cast<float>(0xA0 / 255.0),
                        static_cast<float>(0x10 / 255.0), 0};
@@ -78,7 +78,7 @@ void FogColourTest::cancelledColourChangesNothing() {
     QCOMPARE(CancelColor(form(), Qt::blue), kept);
 }
 
-void FogColourTest::focusedButtonTakesEnterAsItTakesSpace_data() {
+void FogColorTest::focusedButtonTakesEnterAsItTakesSpace_data() {
     QTest::addColumn<unsigned long>("keysym");
     // X keysyms: the space bar, the main Enter key and the keypad's.
     QTest::newRow("Space") << 0x20UL;
@@ -86,7 +86,7 @@ void FogColourTest::focusedButtonTakesEnterAsItTakesSpace_data() {
     QTest::newRow("keypad Enter") << 0xff8dUL;
 }
 
-void FogColourTest::focusedButtonTakesEnterAsItTakesSpace() {
+void FogColorTest::focusedButtonTakesEnterAsItTakesSpace() {
     QFETCH(unsigned long, keysym);
 
     const QColor chosen(0x33, 0x80, 0xCC);
@@ -108,5 +108,5 @@ void FogColourTest::focusedButtonTakesEnterAsItTakesSpace() {
     QCOMPARE(fogApplies, 1);
 }
 
-BRUMALIS_TEST_MAIN(FogColourTest)
+BRUMALIS_TEST_MAIN(FogColorTest)
 #include "fog_colour_test.moc"

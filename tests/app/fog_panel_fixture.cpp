@@ -56,14 +56,14 @@ Rgba GlFogColor() {
     return color;
 }
 
-Rgba Components(const view::TFogColor& color) {
+Rgba Components(const fog::TFogColor& color) {
     return {color.red, color.green, color.blue, color.alpha};
 }
 
 RangePair PairOf(TMainForm& form, Range range) {
     if (range == Range::Start)
-        return {form.edFogStart, form.udFogStart, &view::FogState::fogStart, GL_FOG_START};
-    return {form.edFogEnd, form.udFogEnd, &view::FogState::fogEnd, GL_FOG_END};
+        return {form.edFogStart, form.udFogStart, &fog::FogState::fogStart, GL_FOG_START};
+    return {form.edFogEnd, form.udFogEnd, &fog::FogState::fogEnd, GL_FOG_END};
 }
 
 QString CheckedModeButton(const TMainForm& form) {
@@ -98,8 +98,8 @@ void ReplaceText(QLineEdit* edit, const QString& text) {
 
 namespace {
 
-QColor AnswerColourButton(TMainForm& form, const QColor& colour, bool confirm) {
-    const QColor openedWith = AnswerColourChooser(form.btnColor, colour, confirm);
+QColor AnswerColorButton(TMainForm& form, const QColor& color, bool confirm) {
+    const QColor openedWith = AnswerColorChooser(form.btnColor, color, confirm);
     QTest::qVerify(openedWith.isValid(), "openedWith.isValid()", "no colour chooser came up",
                    __FILE__, __LINE__);
     return openedWith;
@@ -107,10 +107,10 @@ QColor AnswerColourButton(TMainForm& form, const QColor& colour, bool confirm) {
 
 } // namespace
 
-QColor ConfirmColor(TMainForm& form, const QColor& colour) {
-    return AnswerColourButton(form, colour, true);
+QColor ConfirmColor(TMainForm& form, const QColor& color) {
+    return AnswerColorButton(form, color, true);
 }
 
 QColor CancelColor(TMainForm& form, const QColor& tried) {
-    return AnswerColourButton(form, tried, false);
+    return AnswerColorButton(form, tried, false);
 }

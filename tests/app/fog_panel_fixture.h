@@ -28,7 +28,7 @@ class FogPanelTestBase : public QObject {
 
 protected:
     TMainForm& form() { return *view_->form; }
-    view::FogState& fog() { return TMainFormTestAccess::fog(*view_->form); }
+    fog::FogState& fog() { return TMainFormTestAccess::fog(*view_->form); }
     TestView& testView() { return *view_; }
     // The fog applications that opening the window made.
     int appliesWhileOpening() const { return appliesWhileOpening_; }
@@ -48,7 +48,7 @@ GLfloat GlFogf(GLenum parameter);
 GLint GlFogMode();
 using Rgba = std::array<GLfloat, 4>;
 Rgba GlFogColor();
-Rgba Components(const view::TFogColor& color);
+Rgba Components(const fog::TFogColor& color);
 
 // One fog value everywhere it shows at once: what its control shows, what the fog field holds
 // and what OpenGL was handed.
@@ -66,7 +66,7 @@ Q_DECLARE_METATYPE(Range)
 struct RangePair {
     QLineEdit* edit;
     platform::UpDown* spinner;
-    float view::FogState::*value;
+    float fog::FogState::*value;
     GLenum parameter;
 };
 RangePair PairOf(TMainForm& form, Range range);
@@ -80,5 +80,5 @@ void ReplaceText(QLineEdit* edit, const QString& text);
 
 // The colour button pressed, `colour` picked in the chooser and confirmed or (the colour a
 // user tries and thinks better of) cancelled. Each returns the colour the chooser opened with.
-QColor ConfirmColor(TMainForm& form, const QColor& colour);
+QColor ConfirmColor(TMainForm& form, const QColor& color);
 QColor CancelColor(TMainForm& form, const QColor& tried);

@@ -11,7 +11,7 @@
 #include "test_view.h"
 #include "text/decimal_text.h"
 #include "typing.h"
-#include "view/float_value.h"
+#include "fog/float_value.h"
 
 #include <GL/gl.h>
 #include <QLineEdit>
@@ -68,8 +68,8 @@ QString RangeDisagreement(const RangeSide& side) {
     const QString text = side.edit->text();
     long double typed = 0;
     try {
-        typed = ParseNumber(text.toStdString());
-    } catch (const ConversionError&) {
+        typed = text::ParseNumber(text.toStdString());
+    } catch (const text::ConversionError&) {
         if (side.spinner->position() != side.fallbackPosition ||
             !SameFloat(side.fogValue, side.fallbackValue))
             return QStringLiteral("%1: unreadable %2 should fall back to %3 at %4, is %5 at %6")
@@ -86,7 +86,7 @@ QString RangeDisagreement(const RangeSide& side) {
         std::clamp<long double>(tenths, side.spinner->minimum(), side.spinner->maximum());
     const int position = static_cast<int>(held);
     // Stored as the panel stores it: a plain cast would be undefined beyond the float range.
-    const float value = view::RoundToFloat(typed);
+    const float value = fog::RoundToFloat(typed);
     if (side.spinner->position() != position || !SameFloat(side.fogValue, value))
         return QStringLiteral("%1: %2 should give %3 at %4, is %5 at %6")
             .arg(side.name, Quoted(text))
@@ -98,7 +98,7 @@ QString RangeDisagreement(const RangeSide& side) {
 }
 
 QString Disagreement(TMainForm& form) {
-    const view::FogState& fog = I::fog(form);
+    const fog::FogState& fog = I::fog(form);
     for (const RangeSide& side :
          {RangeSide{"start", form.edFogStart, form.udFogStart, fog.fogStart, 0.0f, 0},
           RangeSide{"end", form.edFogEnd, form.udFogEnd, fog.fogEnd, 1.0f, 10}}) {
@@ -129,18 +129,18 @@ QString Disagreement(TMainForm& form) {
     }
 
     const QColor swatch = form.pnlColor->color();
-    const std::array<float, 4> colour{static_cast<float>(swatch.red() / 255.0),
+    const std::array<float, 4> color{static_cast<float>(swatch.red() / 255.0),
                                       static_cast<float>(swatch.green() / 255.0),
                                       static_cast<float>(swatch.blue() / 255.0), 0.0f};
-    const std::array<float, 4> fogColour{fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue,
+    const std::array<float, 4> fogColor{fog.fogColor.red, fog.fogColor.green, fog.fogColor.blue,
                                          fog.fogColor.alpha};
-    if (form.ColorDialog->color() != swatch || fogColour != colour)
+    if (form.ColorDialog->color() != swatch || fogColor != color)
         return QStringLiteral("colour: swatch %1, chooser %2, fog (%3, %4, %5, %6)")
             .arg(swatch.name(), form.ColorDialog->color().name())
-            .arg(fogColour[0])
-            .arg(fogColour[1])
-            .arg(fogColour[2])
-            .arg(fogColour[3]);
+            .arg(fogColor[0])
+            .arg(fogColor[1])
+            .arg(fogColor[2])
+            .arg(fogColor[3]);
     return {};
 }
 
@@ -195,7 +195,7 @@ private:
     QString DragSlider();
     QString PressKey();
     QString MoveFocus();
-    QString ChooseColour();
+    QString ChooseColor();
 
     QRandomGenerator rng_;
     TMainForm* form_ = nullptr;
@@ -298,14 +298,14 @@ QString FogPanelRandomTest::MoveFocus() {
     return QStringLiteral("%1 from %2").arg(back ? "shift tab" : "tab", focus->objectName());
 }
 
-QString FogPanelRandomTest::ChooseColour() {
+QString FogPanelRandomTest::ChooseColor() {
     const bool confirm = rng_.bounded(2) == 0;
-    const QColor colour(rng_.bounded(256), rng_.bounded(256), rng_.bounded(256));
-    AnswerColourChooser(form_->btnColor, colour, confirm);
+    const QColor color(rng_.bounded(256), rng_.bounded(256), rng_.bounded(256));
+    AnswerColorChooser(form_->btnColor, color, confirm);
     // With no window manager on the display, nothing hands the activation back.
     form_->activateWindow();
     return QStringLiteral("%1 %2 in the colour chooser")
-        .arg(confirm ? "confirm" : "cancel", colour.name());
+        .arg(confirm ? "confirm" : "cancel", color.name());
 }
 
 void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
@@ -329,7 +329,7 @@ void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
         {4, &FogPanelRandomTest::DragSlider},
         {30, &FogPanelRandomTest::PressKey},
         {10, &FogPanelRandomTest::MoveFocus},
-        {1, &FogPanelRandomTest::ChooseColour},
+        {1, &FogPanelRandomTest::ChooseColor},
     }};
     int totalWeight = 0;
     for (const auto& action : actions)
@@ -366,7 +366,7 @@ void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
     // An edit left unreadable holds its fallback only in the fields; one more apply hands
     // OpenGL the whole state as it stands.
     I::ApplyFog(form);
-    const view::FogState& fog = I::fog(form);
+    const fog::FogState& fog = I::fog(form);
     GLint mode = 0;
     glGetIntegerv(GL_FOG_MODE, &mode);
     QCOMPARE(mode, fog.fogMode);
@@ -377,9 +377,9 @@ void FogPanelRandomTest::randomUseKeepsEveryControlInStepWithTheFog() {
     QVERIFY(SameFloat(density, fog.fogDensity));
     QVERIFY2(start == fog.fogStart, qPrintable(QString::number(start)));
     QVERIFY2(end == fog.fogEnd, qPrintable(QString::number(end)));
-    std::array<GLfloat, 4> colour{-1, -1, -1, -1};
-    glGetFloatv(GL_FOG_COLOR, colour.data());
-    QCOMPARE(colour, (std::array<GLfloat, 4>{fog.fogColor.red, fog.fogColor.green,
+    std::array<GLfloat, 4> color{-1, -1, -1, -1};
+    glGetFloatv(GL_FOG_COLOR, color.data());
+    QCOMPARE(color, (std::array<GLfloat, 4>{fog.fogColor.red, fog.fogColor.green,
                                              fog.fogColor.blue, fog.fogColor.alpha}));
 
     // And the view still draws: the next frame's background is the swatch's colour.

@@ -130,7 +130,7 @@ void FogPanelTest::controlsStillWorkWhenTheViewNeverOpened() {
     QCOMPARE(boxes.seen.size(), 1);
     QVERIFY(!I::glReady(form));
     QVERIFY(!AnyGlContextCurrent());
-    const view::FogState& fog = I::fog(form);
+    const fog::FogState& fog = I::fog(form);
 
     ClickArrow(form.udFogStart, platform::UpDownArrow::Up);
     QCOMPARE(form.edFogStart->text(), QStringLiteral("0,5"));
@@ -162,7 +162,7 @@ void FogPanelTest::aFailingHandlerIsReportedAndThePanelGoesOn() {
     TestView v(kFailingFog);
     QVERIFY(v.Show());
     TMainForm& form = *v.form;
-    const view::FogState& fog = I::fog(form);
+    const fog::FogState& fog = I::fog(form);
 
     fogFails = true;
     QTest::mouseClick(form.rbLinear, Qt::LeftButton);

@@ -18,7 +18,7 @@
 using platform::UpDownArrow;
 
 namespace {
-enum class NextChange { StartArrow, ModeRadio, DensityKey, ColourCancelled };
+enum class NextChange { StartArrow, ModeRadio, DensityKey, ColorCancelled };
 }
 Q_DECLARE_METATYPE(NextChange)
 
@@ -302,7 +302,7 @@ void FogRangeTest::invalidEndReachesOpenGLWithTheNextChange_data() {
     QTest::newRow("start arrow") << NextChange::StartArrow << 2;
     QTest::newRow("mode radio button") << NextChange::ModeRadio << 1;
     QTest::newRow("density key") << NextChange::DensityKey << 2;
-    QTest::newRow("colour dialog cancelled") << NextChange::ColourCancelled << 1;
+    QTest::newRow("colour dialog cancelled") << NextChange::ColorCancelled << 1;
 }
 
 void FogRangeTest::invalidEndReachesOpenGLWithTheNextChange() {
@@ -334,7 +334,7 @@ void FogRangeTest::invalidEndReachesOpenGLWithTheNextChange() {
         form().tbFogDens->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form().tbFogDens, Qt::Key_Right);
         break;
-    case NextChange::ColourCancelled:
+    case NextChange::ColorCancelled:
         CancelColor(form(), Qt::red);
         break;
     }

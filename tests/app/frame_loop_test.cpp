@@ -63,8 +63,8 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
     deadline.setSingleShot(true);
 
     const auto closeWindow = [] {
-        if (MainForm != nullptr)
-            RequestClose(MainForm->winId());
+        if (I::RunningForm() != nullptr)
+            RequestClose(I::RunningForm()->winId());
     };
     const auto after = [&step](int ms, auto next) {
         step.disconnect();
@@ -77,7 +77,7 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
     // later, as often as needed within the time the test allows.
     std::function<void()> secondGrab = [&] {
         run.secondGrab = GrabFromDisplay(ShownViewWindow()->winId());
-        run.secondAngle = I::angle(*MainForm);
+        run.secondAngle = I::angle(*I::RunningForm());
         if (SamePicture(run.firstAngle, run.secondAngle) && clock.elapsed() < 5000) {
             after(20, secondGrab);
             return;
@@ -86,7 +86,7 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
         run.secondsBetweenGrabs = static_cast<double>(clock.elapsed()) / 1000.0;
         // The view closes as it does when the window closes, but the program runs on.
         platform::CloseAction action = platform::CloseAction::Free;
-        MainForm->FormClose(MainForm, action);
+        I::RunningForm()->FormClose(I::RunningForm(), action);
         turns = 0;
         // Nothing is to happen while the view is closed, so no event ends the wait: a span
         // in which a loop that spun would take thousands of turns.
@@ -98,12 +98,12 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
 
     // Each step runs inside the program's loop; none of them waits in a loop of its own.
     QTimer::singleShot(0, [&] {
-        QVERIFY(MainForm != nullptr);
+        QVERIFY(I::RunningForm() != nullptr);
         // Connected after the form's own handler, so it sees each turn's frame once drawn.
-        connect(MainForm->ApplicationEvents1, &platform::ApplicationEvents::OnIdle, &poll,
+        connect(I::RunningForm()->ApplicationEvents1, &platform::ApplicationEvents::OnIdle, &poll,
                 [&](QObject*, bool&) {
                     ++turns;
-                    const int angle = I::angle(*MainForm);
+                    const int angle = I::angle(*I::RunningForm());
                     // One degree per frame, and 361 angles before they come round.
                     frames += (angle - lastAngle + 361) % 361;
                     lastAngle = angle;
@@ -111,7 +111,7 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
         poll.start(10);
     });
     connect(&poll, &QTimer::timeout, [&] {
-        if (MainForm->Screen->caption() != QStringLiteral("OpenGL is ready to render!") ||
+        if (I::RunningForm()->Screen->caption() != QStringLiteral("OpenGL is ready to render!") ||
             ShownViewWindow() == nullptr)
             return;
         poll.stop();
@@ -120,7 +120,7 @@ void FrameLoopTest::theProgramAnimatesUntilItsViewClosesAndThenSleeps() {
         // second lets them arrive before the picture is taken to compare with.
         after(100, [&] {
             run.firstGrab = GrabFromDisplay(ShownViewWindow()->winId());
-            run.firstAngle = I::angle(*MainForm);
+            run.firstAngle = I::angle(*I::RunningForm());
             frames = 0;
             clock.start();
             // The frame rate is counted over half a second, long enough for many frames.

@@ -4,8 +4,8 @@
 
 #include "display_server.h"
 #include "modal_answerer.h"
-#include "platform/classic_palette.h"
-#include "platform/error_box.h"
+#include "platform/controls/classic_palette.h"
+#include "platform/application/error_box.h"
 #include "test_main.h"
 #include "test_view.h"
 
@@ -55,10 +55,10 @@ QString Ink() {
                       : platform::ClassicPalette().color(QPalette::WindowText).name();
 }
 
-bool Shows(const QImage& image, const QColor& colour) {
+bool Shows(const QImage& image, const QColor& color) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
+            if (image.pixelColor(x, y) == color)
                 return true;
     return false;
 }

@@ -4,8 +4,8 @@
 
 #include "display_server.h"
 #include "modal_answerer.h"
-#include "platform/application.h"
-#include "platform/application_events.h"
+#include "platform/application/application.h"
+#include "platform/application/application_events.h"
 #include "test_main.h"
 
 #include <QCloseEvent>
@@ -39,7 +39,7 @@ protected:
         QPainter(this).fillRect(rect(), Qt::darkCyan);
         paintedAt = turn();
     }
-    // Guarded as the program's handlers are, so nothing unwinds through the toolkit.
+    // Guarded as the program's handlers are, so nothing unwinds through Qt.
     void mousePressEvent(QMouseEvent*) override {
         platform::Guarded([this] {
             if (throwOnPress)

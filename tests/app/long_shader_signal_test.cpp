@@ -12,7 +12,7 @@
 #include "long_shader.h"
 #include "main.h"
 #include "main_form_test_access.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "program.h"
 
 #include <QAction>
@@ -37,17 +37,17 @@ public:
     }
 
 private:
-    inspector::ShaderFog* shaderFog() const { return I::inspector(*MainForm).shaderFog(); }
+    inspector::ShaderFog* shaderFog() const { return I::inspector(*I::RunningForm()).shaderFog(); }
     inspector::TwinView* twin() const {
         return inspector::TestAccess(shaderFog()).twin();
     }
 
     void Look() {
-        if (MainForm == nullptr || !MainForm->isVisible() || !I::glReady(*MainForm))
+        if (I::RunningForm() == nullptr || !I::RunningForm()->isVisible() || !I::glReady(*I::RunningForm()))
             return;
-        if (!MainForm->isActiveWindow()) {
+        if (!I::RunningForm()->isActiveWindow()) {
             // With no window manager on the test display, nothing else activates it.
-            MainForm->activateWindow();
+            I::RunningForm()->activateWindow();
             return;
         }
         if (step_ >= 3 && !twin()->building()) {
@@ -56,7 +56,7 @@ private:
         }
         switch (step_) {
         case 0:
-            QTest::keyClick(MainForm, Qt::Key_F3);
+            QTest::keyClick(I::RunningForm(), Qt::Key_F3);
             break;
         case 1:
             if (twin() == nullptr || inspector::TestAccess(twin()).frames() < 2)
@@ -68,17 +68,17 @@ private:
         case 2:
             if (!twin()->building())
                 return;
-            angle_ = I::angle(*MainForm);
+            angle_ = I::angle(*I::RunningForm());
             break;
         case 3:
             // The cubes turn: the view draws.
-            if (I::angle(*MainForm) == angle_)
+            if (I::angle(*I::RunningForm()) == angle_)
                 return;
-            QTest::keyClick(MainForm, Qt::Key_F2);
+            QTest::keyClick(I::RunningForm(), Qt::Key_F2);
             break;
         case 4:
-            if (I::inspector(*MainForm).curveWindow() == nullptr ||
-                !I::inspector(*MainForm).curveWindow()->isVisible())
+            if (I::inspector(*I::RunningForm()).curveWindow() == nullptr ||
+                !I::inspector(*I::RunningForm()).curveWindow()->isVisible())
                 return;
             timer_.stop();
             std::raise(SIGTERM);

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <algorithm>
 
-// After the toolkit's headers: Xlib's macros would rename some of their members.
+// After Qt's headers: Xlib's macros would rename some of their members.
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 

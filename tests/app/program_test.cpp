@@ -167,7 +167,7 @@ QList<TopLevel> errorBoxes(const Desktop& desktop) {
     return boxes;
 }
 
-// The lines the program wrote itself, without the toolkit's own warnings.
+// The lines the program wrote itself, without the Qt's own warnings.
 // The program's own lines, but for the one that names the configuration it took where the
 // display has none of exactly the sizes asked for (Mesa 25 has no 32-bit depth buffer): that
 // one says what the display lacks, not that the program went wrong.

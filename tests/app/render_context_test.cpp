@@ -37,7 +37,7 @@ void RenderContextTest::initTestCase() {
 void RenderContextTest::viewDrawsOnTheKindOfContextThisRunIsFor() {
     // The suite runs the OpenGL tests on both kinds: on X11 with GLX the view's own X
     // connection, unless the run turns it off or makes it fail during the set-up, where the
-    // view must fall back to the toolkit's context and still open.
+    // view must fall back to Qt's context and still open.
     const QByteArray ownSwitch = qgetenv("BRUMALIS_TEST_OWN_GLX");
     const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
     const bool ownPossible = QGuiApplication::platformName() == QLatin1String("xcb") &&

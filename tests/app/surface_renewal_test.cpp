@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The toolkit makes native windows anew: when a top-level window's flags change, and when a
+// The Qt makes native windows anew: when a top-level window's flags change, and when a
 // window is destroyed and created again. The view gives its context up before its window's
 // surface goes, and goes on on the new one with the same fog and the same angle.
 
@@ -18,7 +18,7 @@ using I = TMainFormTestAccess;
 namespace {
 
 // Fog unlike the one the view opens with in every value.
-const view::FogState kLinearWhite{GL_LINEAR, 0.5f, 2.0f, 17.5f, view::TFogColor{1, 1, 1, 0}};
+const fog::FogState kLinearWhite{GL_LINEAR, 0.5f, 2.0f, 17.5f, fog::TFogColor{1, 1, 1, 0}};
 
 struct GlFog {
     GLint mode = 0;

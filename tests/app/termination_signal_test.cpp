@@ -40,8 +40,8 @@ class TerminationSignalTest : public QObject {
 private slots:
     void closesTheMainWindowAndRunReturnsZero_data();
     void closesTheMainWindowAndRunReturnsZero();
-    void closesTheColourChooserFirst_data();
-    void closesTheColourChooserFirst();
+    void closesTheColorChooserFirst_data();
+    void closesTheColorChooserFirst();
     void aSecondSignalWhileClosingChangesNothing_data();
     void aSecondSignalWhileClosingChangesNothing();
     void oneDuringStartUpEndsRunBeforeTheWindowShows_data();
@@ -76,11 +76,11 @@ void TerminationSignalTest::closesTheMainWindowAndRunReturnsZero() {
     QVERIFY(!v.form->isVisible());
 }
 
-void TerminationSignalTest::closesTheColourChooserFirst_data() {
+void TerminationSignalTest::closesTheColorChooserFirst_data() {
     AddSignalRows();
 }
 
-void TerminationSignalTest::closesTheColourChooserFirst() {
+void TerminationSignalTest::closesTheColorChooserFirst() {
     QFETCH(int, signal);
     TestView v;
     QVERIFY(v.Open());

@@ -15,12 +15,12 @@ class ToolkitLanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void colourChooserSpeaksTheSystemLanguage();
+    void colorChooserSpeaksTheSystemLanguage();
     void ownTextsStayGerman();
     void aScreenReaderIsToldTheProgramSpeaksGerman();
 };
 
-void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
+void ToolkitLanguageTest::colorChooserSpeaksTheSystemLanguage() {
     TestView v;
     QVERIFY(v.Show());
 
@@ -54,7 +54,7 @@ void ToolkitLanguageTest::colourChooserSpeaksTheSystemLanguage() {
 }
 
 // The accessibility bus answers a screen reader's question for the program's language with
-// the toolkit's default locale: German, as the program's texts are, in any system locale.
+// Qt's default locale: German, as the program's texts are, in any system locale.
 void ToolkitLanguageTest::aScreenReaderIsToldTheProgramSpeaksGerman() {
     QCOMPARE(QLocale().language(), QLocale::German);
     QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));

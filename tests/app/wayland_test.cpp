@@ -73,7 +73,7 @@ class WaylandTest : public QObject {
 
 private slots:
     void initTestCase();
-    void theViewIsOpaqueAndShowsTheFogColour();
+    void theViewIsOpaqueAndShowsTheFogColor();
     void cleanupTestCase();
 
 private:
@@ -150,7 +150,7 @@ std::optional<QImage> WaylandTest::screenshot() {
     return image;
 }
 
-void WaylandTest::theViewIsOpaqueAndShowsTheFogColour() {
+void WaylandTest::theViewIsOpaqueAndShowsTheFogColor() {
     QProcessEnvironment environment = waylandEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     program_.setProcessEnvironment(environment);

@@ -2,7 +2,7 @@
 // The main window as laid out: where it and each of its components stand, what they show in
 // which font, and that resizing the window moves nothing.
 
-#include "platform/panel.h"
+#include "platform/controls/panel.h"
 #include "test_main.h"
 #include "test_view.h"
 #include "text/decimal_text.h"
@@ -53,9 +53,9 @@ private slots:
 
 void WindowTest::creatingTheWindowForcesTheDecimalComma() {
     // This test runs in the C locale, whose decimal point is '.'.
-    QCOMPARE(DecimalSeparator(), '.');
+    QCOMPARE(text::DecimalSeparator(), '.');
     TestView v;
-    QCOMPARE(DecimalSeparator(), ',');
+    QCOMPARE(text::DecimalSeparator(), ',');
     QVERIFY(!I::glReady(*v.form));
     QCOMPARE(v.form->lbFogDensity->text(), QStringLiteral("0,35"));
     v.form->edFogStart->setText(QStringLiteral("2,5"));

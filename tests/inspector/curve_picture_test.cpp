@@ -36,7 +36,7 @@ using inspector::Arrangement;
 using inspector::FogCurveWindow;
 
 // The fog factor of each mode, from the equations of the fixed-function pipeline, clamped.
-double Factor(std::int32_t mode, const view::FogState& fog, double z) {
+double Factor(std::int32_t mode, const fog::FogState& fog, double z) {
     double f = 0.0;
     switch (mode) {
     case GL_LINEAR:
@@ -118,7 +118,7 @@ struct Picture {
     }
     // The curve of `mode` for `fog` through the axes, fine enough that no step exceeds half a
     // pixel across, its corners (a linear fog's start and end) included.
-    QPolygonF Curve(std::int32_t mode, const view::FogState& fog) const {
+    QPolygonF Curve(std::int32_t mode, const fog::FogState& fog) const {
         std::vector<double> zs;
         const int n = static_cast<int>(plot.width() * 4);
         for (int i = 0; i <= n; ++i)
@@ -174,7 +174,7 @@ Picture Grab(const FogCurveWindow& window) {
 
 // Where the picture's curves lie off their equations, or miss, said in words; empty if each
 // curve is where it belongs.
-QString CurvesOff(const Picture& picture, const view::FogState& fog) {
+QString CurvesOff(const Picture& picture, const fog::FogState& fog) {
     const QRectF plot = picture.plot;
     std::vector<QPolygonF> others;
     QPolygonF bold;
@@ -305,7 +305,7 @@ QString TitlesMissing(const Picture& picture) {
 }
 
 // What is wrong with the picture of `fog`, if anything.
-QString Wrong(const Picture& picture, const view::FogState& fog) {
+QString Wrong(const Picture& picture, const fog::FogState& fog) {
     const QString curves = CurvesOff(picture, fog);
     return curves.isEmpty() ? TitlesMissing(picture) : curves;
 }
@@ -323,13 +323,13 @@ int PixelsApart(const QImage& a, const QImage& b) {
 // The program's window under test with the fog the test set last.
 struct Scene {
     TestView& view;
-    view::FogState fog;
+    fog::FogState fog;
 
     inspector::InspectorTestAccess Inspector() const {
         return TMainFormTestAccess::inspector(*view.form);
     }
     FogCurveWindow& Window() const { return *Inspector().curveWindow(); }
-    void Set(const view::FogState& next) {
+    void Set(const fog::FogState& next) {
         fog = next;
         view.SetFog(fog);
     }
@@ -340,7 +340,7 @@ struct Step {
     std::function<void(Scene&)> make;
 };
 
-view::FogState With(view::FogState fog, const std::function<void(view::FogState&)>& change) {
+fog::FogState With(fog::FogState fog, const std::function<void(fog::FogState&)>& change) {
     change(fog);
     return fog;
 }
@@ -360,7 +360,7 @@ Step Distances(float start, float end) {
                 }));
             }};
 }
-Step Colour(float red, float green, float blue) {
+Step Color(float red, float green, float blue) {
     return {"colour", [=](Scene& s) {
                 s.Set(With(s.fog, [&](auto& f) { f.fogColor = {red, green, blue, 0.0f}; }));
             }};
@@ -448,7 +448,7 @@ const std::vector<Case>& Cases() {
         {"start and end there and back",
          {Mode(GL_LINEAR), Distances(2.0f, 6.0f), Distances(0.0f, 10.0f), Mode(GL_EXP2)},
          true},
-        {"colour there and back", {Colour(0.25f, 0.5f, 0.75f), Colour(0, 0, 0)}, true},
+        {"colour there and back", {Color(0.25f, 0.5f, 0.75f), Color(0, 0, 0)}, true},
         {"ganzer Bereich on and off", {WholeRange(true), WholeRange(false)}, true},
         {"ganzer Bereich with linear",
          {WholeRange(true), Mode(GL_LINEAR), Distances(5.0f, 40.0f)},
@@ -542,7 +542,7 @@ void CurvePictureTest::describesThePictureInPlainWords() {
     // Narrow enough that the title takes two lines.
     FogCurveWindow window;
     window.Arrange(Arrangement::ChartAboveTable);
-    const view::FogState fog{GL_LINEAR, 0.35f, 12.345678f, 100.25f, {}};
+    const fog::FogState fog{GL_LINEAR, 0.35f, 12.345678f, 100.25f, {}};
     window.ShowFog(fog);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -7,7 +7,7 @@
 #include "inspector/input_note.h"
 #include "test_main.h"
 #include "text/decimal_text.h"
-#include "view/fog_state.h"
+#include "fog/fog_values.h"
 
 #include <GL/gl.h>
 #include <QAction>
@@ -39,15 +39,15 @@ QStringList CutTexts(QChart* chart) {
     return cut;
 }
 
-view::ProbeSample OnACube() {
-    view::ProbeSample sample;
+fog::ProbeSample OnACube() {
+    fog::ProbeSample sample;
     sample.eyeDistance = 33.0;
     sample.f = 0.002;
-    sample.hit = view::FaceHit{13, 2, 33.0};
-    const view::FogState fog{GL_EXP, 0.2f, 0, 10, {0.5f, 0.5f, 0.5f}};
-    sample.blend = view::BlendAt(fog, sample.hit);
+    sample.hit = fog::FaceHit{13, 2, 33.0};
+    const fog::FogState fog{GL_EXP, 0.2f, 0, 10, {0.5f, 0.5f, 0.5f}};
+    sample.blend = fog::BlendAt(fog, sample.hit);
     sample.read = {128, 127, 128};
-    sample.predicted = view::PredictedColour(fog, sample.hit);
+    sample.predicted = fog::PredictedColor(fog, sample.hit);
     return sample;
 }
 
@@ -82,7 +82,7 @@ class CurveWindowTextsTest : public QObject {
 
 private slots:
     // Numbers as the program writes them, with the decimal comma.
-    void initTestCase() { SetDecimalSeparator(','); }
+    void initTestCase() { text::SetDecimalSeparator(','); }
     void keepsItsSizeAndCutsNoText_data();
     void keepsItsSizeAndCutsNoText();
 };

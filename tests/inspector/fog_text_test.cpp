@@ -23,7 +23,7 @@ const Case kCases[] = {
 
 class FixedDecimals : public testing::TestWithParam<Case> {
 protected:
-    static void SetUpTestSuite() { SetDecimalSeparator(','); }
+    static void SetUpTestSuite() { text::SetDecimalSeparator(','); }
 };
 
 TEST_P(FixedDecimals, WriteEveryDecimalTheRuleGives) {

@@ -34,7 +34,7 @@ const Case kCases[] = {
 
 class InputNote : public testing::TestWithParam<Case> {
 protected:
-    static void SetUpTestSuite() { SetDecimalSeparator(','); }
+    static void SetUpTestSuite() { text::SetDecimalSeparator(','); }
 };
 
 TEST_P(InputNote, NamesTheTextWhatOpenGLKeepsAndTheComma) {

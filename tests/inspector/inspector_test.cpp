@@ -13,7 +13,7 @@
 #include "mouse_input.h"
 #include "test_main.h"
 #include "typing.h"
-#include "view/fog_commands.h"
+#include "fog/fog_commands.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -169,7 +169,9 @@ void InspectorTest::contextMenuOpensOverTheViewOnly() {
         QCOMPARE(entries, QStringList({"Nebelkurve F2", "Zeiger F7", "Befehle kopieren Ctrl+Shift+C",
                                        "Programm kopieren Ctrl+Shift+P", "Bild speichern … Ctrl+S",
                                        "Kurve speichern … Ctrl+Shift+S", "Shader-Nebel F3",
-                                       "Shader kopieren Ctrl+Shift+G", "Standbild Pause",
+                                       "Shader kopieren Ctrl+Shift+G", "Weitere Nebelparameter F8",
+                                       "Grundriss F4",
+                                       "Standbild Pause",
                                        "Einzelschritt F6"}));
         if (how == "right click") {
             const QPoint at = form.Screen->mapToGlobal(QPoint(60, 300));
@@ -211,7 +213,7 @@ void InspectorTest::shortcutsWorkFromEveryControlAndCtrlCStaysTheEditsCopy() {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromStdString(view::FogCommands(Inspector().applied())));
+                 QString::fromStdString(fog::FogCommands(Inspector().applied())));
 
     // The program it copies is the one of the frame drawn last, which the loop replaces by
     // the time the clipboard is read; fog_program_window_test checks the text.

@@ -11,8 +11,8 @@
 #include "inspector/picture_file.h"
 #include "inspector/save_dialog.h"
 #include "modal_answerer.h"
-#include "platform/application.h"
-#include "platform/color_dialog.h"
+#include "platform/application/application.h"
+#include "platform/controls/color_dialog.h"
 #include "test_view.h"
 
 #include <QAction>
@@ -32,21 +32,21 @@ namespace {
 
 constexpr char kSecondRun[] = "--second-run";
 // The colour each run adds to the chooser's custom colours.
-const QColor kFirstRunsColour(0x12, 0x9a, 0x56);
-const QColor kSecondRunsColour(0xc0, 0x40, 0x80);
+const QColor kFirstRunsColor(0x12, 0x9a, 0x56);
+const QColor kSecondRunsColor(0xc0, 0x40, 0x80);
 
 // The chooser's custom colours, as it shows them.
-QStringList CustomColours() {
-    QStringList colours;
+QStringList CustomColors() {
+    QStringList colors;
     for (int i = 0; i < QColorDialog::customCount(); ++i)
-        colours << QColorDialog::customColor(i).name();
-    return colours;
+        colors << QColorDialog::customColor(i).name();
+    return colors;
 }
 
 // Picks `colour` in the open chooser and adds it to the custom colours with the chooser's
 // own button, as a user does.
-bool AddCustomColour(QColorDialog& chooser, const QColor& colour) {
-    chooser.setCurrentColor(colour);
+bool AddCustomColor(QColorDialog& chooser, const QColor& color) {
+    chooser.setCurrentColor(color);
     const QString caption = QColorDialog::tr("&Add to Custom Colors");
     for (QPushButton* button : chooser.findChildren<QPushButton*>()) {
         if (button->text() == caption) {
@@ -62,7 +62,7 @@ bool AddCustomColour(QColorDialog& chooser, const QColor& colour) {
 // visited and is cancelled.
 int SecondRun() {
     QWidget window;
-    platform::ColorDialog colour(&window);
+    platform::ColorDialog color(&window);
     QStringList custom;
     bool added = false;
     {
@@ -70,12 +70,12 @@ int SecondRun() {
             auto* chooser = qobject_cast<QColorDialog*>(&dialog);
             if (chooser == nullptr)
                 return false;
-            custom = CustomColours();
-            added = AddCustomColour(*chooser, kSecondRunsColour);
+            custom = CustomColors();
+            added = AddCustomColor(*chooser, kSecondRunsColor);
             chooser->accept();
             return true;
         });
-        colour.Execute();
+        color.Execute();
     }
     FileDialogAnswerer cancel;
     inspector::AskWhereToSave(
@@ -163,7 +163,7 @@ void NothingWrittenTest::aRunLeavesOnlyTheSavedPictures() {
             auto* chooser = qobject_cast<QColorDialog*>(&dialog);
             if (chooser == nullptr)
                 return false;
-            added = AddCustomColour(*chooser, kFirstRunsColour);
+            added = AddCustomColor(*chooser, kFirstRunsColor);
             chooser->accept();
             return true;
         });
@@ -172,7 +172,7 @@ void NothingWrittenTest::aRunLeavesOnlyTheSavedPictures() {
         QVERIFY(added);
     }
     // Remembered for the run, and nowhere else.
-    QCOMPARE(QColorDialog::customColor(0), kFirstRunsColour);
+    QCOMPARE(QColorDialog::customColor(0), kFirstRunsColor);
     QCOMPARE(EverythingUnder(Home()),
              (QStringList{QStringLiteral("Bilder"), QStringLiteral("Kurven")}));
 
@@ -200,7 +200,7 @@ void NothingWrittenTest::aRunLeavesOnlyTheSavedPictures() {
             QVERIFY2(cancel.history.contains(Home(folder)), qPrintable(cancel.history.join(u'|')));
     }
 
-    // The chooser goes with the window: when the toolkit would write what it learned.
+    // The chooser goes with the window: when Qt would write what it learned.
     view.reset();
     QCOMPARE(EverythingUnder(Home()),
              (QStringList{QStringLiteral("Bilder"), QStringLiteral("Bilder/nebel.png"),

@@ -5,7 +5,7 @@
 // the view's side, never the panel), and each shown pane with at least its least size.
 
 #include "inspector/pane_layout.h"
-#include "platform/screen_placement.h"
+#include "platform/controls/screen_placement.h"
 
 #include <algorithm>
 #include <array>

@@ -126,8 +126,8 @@ void PictureSaveTest::failedSaveLeavesNoFileAndSaysWhy() {
     // The folder chosen in the dialog is gone by the time the picture is written.
     QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("vanishing")));
     const QString path = folder_.filePath(QStringLiteral("vanishing/brumalis.png"));
-    const view::FogState fog = I::fog(*view_->form);
-    const view::FogState applied = Inspector().applied();
+    const fog::FogState fog = I::fog(*view_->form);
+    const fog::FogState applied = Inspector().applied();
 
     FileDialogAnswerer answer(path);
     answer.afterAnswer = [this] {
@@ -203,7 +203,7 @@ void PictureSaveTest::savedWhereItsNameSays_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
     // {pictures} is the folder the dialog opens in, {folder} another one, {home} the home.
-    // Quotation marks are the toolkit's separator between names when a dialog takes several;
+    // Quotation marks are Qt's separator between names when a dialog takes several;
     // in a save they are part of the one name.
     QTest::newRow("quotation marks") << R"(Nebel "q".png)"
                                      << R"({pictures}/Nebel "q".png)";
@@ -275,7 +275,7 @@ void PictureSaveTest::aTypedNameThatIsThereIsReplacedAfterAsking() {
     QVERIFY(older.open(QIODevice::WriteOnly));
     older.write("older");
     older.close();
-    // "q.png" is what the toolkit's dialog would make of the name.
+    // "q.png" is what Qt's dialog would make of the name.
     QFile other(QDir(Pictures()).filePath(QStringLiteral("q.png")));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.write("other");

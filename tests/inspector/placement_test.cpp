@@ -4,7 +4,7 @@
 // holds even its narrow layout, over the view's side only.
 
 #include "inspector/placement.h"
-#include "platform/screen_placement.h"
+#include "platform/controls/screen_placement.h"
 
 #include <array>
 #include <cmath>
@@ -26,7 +26,7 @@ const QSize kMainClient(670, 452);
 constexpr int kViewEnd = 448;
 
 // Openbox's frame in device pixels (1 at the sides, a 20 pixel title bar, 5 below),
-// as the toolkit reports it in logical ones.
+// as Qt reports it in logical ones.
 QMargins FrameAt(double scale) {
     const auto logical = [scale](int pixels) {
         return static_cast<int>(std::lround(pixels / scale));

@@ -8,7 +8,7 @@
 #include "inspector/probe_picture.h"
 #include "run_loop.h"
 #include "test_main.h"
-#include "view/face_pick.h"
+#include "fog/face_pick.h"
 #include "view_probe.h"
 
 #include <QAccessible>
@@ -118,12 +118,12 @@ void ProbeKeysTest::keysMoveTheProbeOverThePicture() {
     view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads + 1);
     QVERIFY(inspector::TestAccess(window).probe().has_value());
-    const view::ProbeSample sample = *inspector::TestAccess(window).probe();
+    const fog::ProbeSample sample = *inspector::TestAccess(window).probe();
     // The pixel the keys came to, as the frame has it and as the geometry gives it.
     const probe::Rgb inFrame = probe::PixelAt(view_->lastFrame, at.x(), at.y());
-    QCOMPARE((view::Bytes{inFrame.red, inFrame.green, inFrame.blue}), sample.read);
-    const std::optional<view::FaceHit> hit =
-        view::PickFace(kHeldAngle, view::EyeRayThroughPixel(at.x(), side - 1 - at.y(), side, side));
+    QCOMPARE((fog::Bytes{inFrame.red, inFrame.green, inFrame.blue}), sample.read);
+    const std::optional<fog::FaceHit> hit =
+        fog::PickFace(kHeldAngle, fog::EyeRayThroughPixel(at.x(), side - 1 - at.y(), side, side));
     QCOMPARE(sample.hit.has_value(), hit.has_value());
     if (hit) {
         QCOMPARE(sample.hit->cube, hit->cube);

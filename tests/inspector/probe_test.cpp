@@ -8,10 +8,11 @@
 #include "inspector/fog_curve_window.h"
 #include "inspector/fog_text.h"
 #include "inspector/probe_text.h"
+#include "color_parts.h"
 #include "run_loop.h"
 #include "test_main.h"
-#include "view/face_pick.h"
-#include "view/fog_factor.h"
+#include "fog/face_pick.h"
+#include "fog/fog_factor.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -29,11 +30,11 @@ constexpr int kHeldAngle = 30;
 
 struct Target {
     QPoint at; // in the view, top-left origin as the pointer goes
-    std::optional<view::FaceHit> hit;
+    std::optional<fog::FaceHit> hit;
 };
 
-std::optional<view::FaceHit> Pick(int angle, QPoint at, int side) {
-    return view::PickFace(angle, view::EyeRayThroughPixel(at.x(), side - 1 - at.y(), side, side));
+std::optional<fog::FaceHit> Pick(int angle, QPoint at, int side) {
+    return fog::PickFace(angle, fog::EyeRayThroughPixel(at.x(), side - 1 - at.y(), side, side));
 }
 
 // A pixel of cube `cube` (or of the background for -1) whose neighbourhood shows the same
@@ -103,7 +104,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel_data() {
     QTest::addColumn<float>("density");
     QTest::addColumn<float>("start");
     QTest::addColumn<float>("end");
-    QTest::addColumn<uint>("fogColour");
+    QTest::addColumn<uint>("fogColor");
     QTest::addColumn<int>("cube");
 
     const uint grey = platform::RGB(0x80, 0x80, 0x80);
@@ -112,7 +113,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel_data() {
         const char* name;
         int mode;
         float density, start, end;
-        uint colour;
+        uint color;
     };
     const Fog fogs[] = {
         {"default", GL_EXP2, 0.35f, 0, 10, platform::clBlack},
@@ -124,7 +125,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel_data() {
     for (const Fog& fog : fogs)
         for (const int cube : {1, 2, 8, -1})
             QTest::addRow("%s, %s %d", fog.name, cube < 0 ? "background" : "cube", cube)
-                << fog.mode << fog.density << fog.start << fog.end << fog.colour << cube;
+                << fog.mode << fog.density << fog.start << fog.end << fog.color << cube;
 }
 
 void ProbeTest::probeUnderThePointerExplainsThePixel() {
@@ -132,10 +133,10 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     QFETCH(float, density);
     QFETCH(float, start);
     QFETCH(float, end);
-    QFETCH(uint, fogColour);
+    QFETCH(uint, fogColor);
     QFETCH(int, cube);
     TMainForm& form = *view_->form;
-    const view::FogState fog{mode, density, start, end, view::FogColorOf(fogColour)};
+    const fog::FogState fog{mode, density, start, end, fog::FogColorOf(fogColor)};
     view_->SetFog(fog);
     const int side = view_->Side();
     QCOMPARE(form.Screen->devicePixelRatioF(), 1.0);
@@ -154,9 +155,9 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     view_->DrawFrame();
     QCOMPARE(Inspector().probeReads(), reads + 1);
     QVERIFY(inspector::TestAccess(window).probe().has_value());
-    const view::ProbeSample sample = *inspector::TestAccess(window).probe();
+    const fog::ProbeSample sample = *inspector::TestAccess(window).probe();
     const probe::Rgb inFrame = probe::PixelAt(view_->lastFrame, target->at.x(), target->at.y());
-    QCOMPARE((view::Bytes{inFrame.red, inFrame.green, inFrame.blue}), sample.read);
+    QCOMPARE((fog::Bytes{inFrame.red, inFrame.green, inFrame.blue}), sample.read);
 
     if (!target->hit) {
         QVERIFY(!sample.eyeDistance);
@@ -164,7 +165,7 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
         QTRY_VERIFY(Inspector().probePane()->probeText().startsWith(
             QStringLiteral("Zeiger: Hintergrund")));
         const probe::Rgb fogBytes = probe::ToBytes(fog.fogColor);
-        QCOMPARE(sample.read, (view::Bytes{fogBytes.red, fogBytes.green, fogBytes.blue}));
+        QCOMPARE(sample.read, (fog::Bytes{fogBytes.red, fogBytes.green, fogBytes.blue}));
         QCOMPARE(sample.predicted, sample.read);
         return;
     }
@@ -174,13 +175,13 @@ void ProbeTest::probeUnderThePointerExplainsThePixel() {
     QCOMPARE(sample.hit->face, target->hit->face);
     // Depth and colour came from the held frame, whose geometry is known exactly.
     QVERIFY(std::abs(*sample.eyeDistance - target->hit->eyeDistance) < 1e-3);
-    QCOMPARE(sample.f, view::FogFactor(fog, *sample.eyeDistance));
+    QCOMPARE(sample.f, fog::FogFactor(fog, *sample.eyeDistance));
     for (std::size_t c = 0; c < 3; ++c) {
         const int difference = std::abs(sample.read[c] - sample.predicted[c]);
         worst_ = std::max(worst_, difference);
         QVERIFY2(difference <= 2, qPrintable(QStringLiteral("read %1, predicted %2")
-                                                 .arg(inspector::BytesText(sample.read),
-                                                      inspector::BytesText(sample.predicted))));
+                                                 .arg(BytesText(sample.read),
+                                                      BytesText(sample.predicted))));
     }
     QTRY_VERIFY2(Inspector().probePane()->probeText().contains(
                      QStringLiteral("z = %1, f = %2")
@@ -209,7 +210,7 @@ void ProbeTest::aHeldFrameIsReadOnceThePointerAsksForIt() {
         QTest::mouseMove(form.Screen, target->at);
         // The program's own loop, which draws what is asked for in its idle turns.
         QVERIFY(RunLoopUntil(form, [&] {
-            const std::optional<view::ProbeSample>& probe = inspector::TestAccess(window).probe();
+            const std::optional<fog::ProbeSample>& probe = inspector::TestAccess(window).probe();
             return probe && probe->hit && probe->eyeDistance && probe->hit->cube == cube &&
                    std::abs(*probe->eyeDistance - target->hit->eyeDistance) < 1e-3;
         }));
@@ -227,10 +228,10 @@ void ProbeTest::aStepIsReadAtTheNewAngle() {
     inspector::FogCurveWindow* window = Inspector().curveWindow();
     for (int step = 1; step <= 3; ++step) {
         Inspector().stepAction()->trigger();
-        const std::optional<view::FaceHit> hit = Pick(kHeldAngle + step, target->at, side);
+        const std::optional<fog::FaceHit> hit = Pick(kHeldAngle + step, target->at, side);
         QVERIFY(hit);
         QVERIFY(RunLoopUntil(form, [&] {
-            const std::optional<view::ProbeSample>& probe = inspector::TestAccess(window).probe();
+            const std::optional<fog::ProbeSample>& probe = inspector::TestAccess(window).probe();
             return probe && probe->hit && probe->hit->eyeDistance == hit->eyeDistance;
         }));
     }

@@ -6,7 +6,7 @@
 
 #include "inspector/probe_text.h"
 #include "text/decimal_text.h"
-#include "view/fog_state.h"
+#include "fog/fog_values.h"
 
 #include <GL/gl.h>
 #include <QRegularExpression>
@@ -21,45 +21,45 @@ namespace {
 
 struct Case {
     const char* name;
-    view::FogState fog;
-    std::optional<view::FaceHit> hit; // none over the background
+    fog::FogState fog;
+    std::optional<fog::FaceHit> hit; // none over the background
     bool overView;                    // false: the pointer is elsewhere, there is no sample
-    view::Bytes read;                 // what the frame holds there
+    fog::Bytes read;                 // what the frame holds there
     const char* where;
     std::vector<std::string> rows; // after the heading
 };
 
-constexpr view::TFogColor kBlack{0, 0, 0};
+constexpr fog::TFogColor kBlack{0, 0, 0};
 // 0x80 as the colour chooser gives it.
-constexpr view::TFogColor kGrey{128 / 255.0f, 128 / 255.0f, 128 / 255.0f};
-constexpr view::TFogColor kTeal{0x20 / 255.0f, 0x90 / 255.0f, 0xA0 / 255.0f};
+constexpr fog::TFogColor kGrey{128 / 255.0f, 128 / 255.0f, 128 / 255.0f};
+constexpr fog::TFogColor kTeal{0x20 / 255.0f, 0x90 / 255.0f, 0xA0 / 255.0f};
 constexpr int kCyan = 3;
 constexpr int kYellow = 1;
 constexpr int kRed = 5;
 
-std::optional<view::ProbeSample> SampleOf(const Case& c) {
+std::optional<fog::ProbeSample> SampleOf(const Case& c) {
     if (!c.overView)
         return std::nullopt;
-    view::ProbeSample sample;
+    fog::ProbeSample sample;
     if (c.hit) {
         sample.eyeDistance = c.hit->eyeDistance;
-        sample.f = view::FogFactor(c.fog, c.hit->eyeDistance);
+        sample.f = fog::FogFactor(c.fog, c.hit->eyeDistance);
     }
     sample.hit = c.hit;
-    sample.blend = view::BlendAt(c.fog, c.hit);
+    sample.blend = fog::BlendAt(c.fog, c.hit);
     sample.read = c.read;
-    sample.predicted = view::PredictedColour(c.fog, c.hit);
+    sample.predicted = fog::PredictedColor(c.fog, c.hit);
     return sample;
 }
 
 class ProbeText : public testing::TestWithParam<Case> {
 protected:
-    static void SetUpTestSuite() { SetDecimalSeparator(','); }
+    static void SetUpTestSuite() { text::SetDecimalSeparator(','); }
 };
 
 TEST_P(ProbeText, WorksThePixelOut) {
     const Case& c = GetParam();
-    const std::optional<view::ProbeSample> sample = SampleOf(c);
+    const std::optional<fog::ProbeSample> sample = SampleOf(c);
     EXPECT_EQ(inspector::ProbeWhereLine(sample).toStdString(), c.where);
     const QStringList rows = inspector::BlendRows(sample);
     if (c.rows.empty()) {
@@ -75,11 +75,11 @@ TEST_P(ProbeText, WorksThePixelOut) {
 INSTANTIATE_TEST_SUITE_P(
     Pixels, ProbeText,
     testing::Values(
-        Case{"awayFromTheView", view::kDefaultFog, std::nullopt, false, {}, "Zeiger: nicht über der Ansicht", {}},
+        Case{"awayFromTheView", fog::kDefaultFog, std::nullopt, false, {}, "Zeiger: nicht über der Ansicht", {}},
         // Linear from 0 to 20: at z = 8, f = 12/20 = 0,6; grey is 128 of 255.
         Case{"cyanInLinearGreyFog",
              {GL_LINEAR, 0.35f, 0.0f, 20.0f, kGrey},
-             view::FaceHit{1, kCyan, 8.0},
+             fog::FaceHit{1, kCyan, 8.0},
              true,
              {51, 204, 204},
              "Zeiger: z = 8,0, f = 0,600, Würfel 2 links, cyan",
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0,3679 · 255 = 93,8145.
         Case{"yellowInExpBlackFogOnTheRight",
              {GL_EXP, 0.1f, 0.0f, 10.0f, kBlack},
-             view::FaceHit{8, kYellow, 10.0},
+             fog::FaceHit{8, kYellow, 10.0},
              true,
              {94, 94, 0},
              "Zeiger: z = 10,0, f = 0,368, Würfel 2 rechts, gelb",
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nearer than the start: no fog at all, the face's own colour.
         Case{"redBeforeTheStart",
              {GL_LINEAR, 0.35f, 5.0f, 10.0f, kTeal},
-             view::FaceHit{0, kRed, 3.0},
+             fog::FaceHit{0, kRed, 3.0},
              true,
              {255, 0, 0},
              "Zeiger: z = 3,0, f = 1,000, Würfel 1 links, rot",
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0,8685, gives 221,4675.
         Case{"storedAsTheNearestStep",
              {GL_LINEAR, 0.35f, 0.0f, 25.5f, kBlack},
-             view::FaceHit{0, kYellow, 3.354},
+             fog::FaceHit{0, kYellow, 3.354},
              true,
              {221, 221, 0},
              "Zeiger: z = 3,4, f = 0,868, Würfel 1 links, gelb",
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         // gives 84,4815, on the frame's side of the half step.
         Case{"justBelowHalfAStep",
              {GL_LINEAR, 0.35f, 0.0f, 25.5f, kBlack},
-             view::FaceHit{0, kYellow, 17.05049},
+             fog::FaceHit{0, kYellow, 17.05049},
              true,
              {84, 84, 0},
              "Zeiger: z = 17,1, f = 0,331, Würfel 1 links, gelb",
@@ -183,29 +183,29 @@ double HalfOfLastPlace(const Written& w) {
 
 struct WrittenRow {
     QString text;
-    std::optional<view::ProbeSample> sample;
+    std::optional<fog::ProbeSample> sample;
     std::size_t channel;
 };
 
 // Every row the probe writes for these fogs, fog colours, faces and distances.
 std::vector<WrittenRow> EveryRow() {
-    const view::FogState fogs[] = {
+    const fog::FogState fogs[] = {
         {GL_EXP2, 0.35f, 0, 10, {}},   {GL_EXP2, 0.1f, 0, 10, {}},      {GL_EXP2, 0.8f, 0, 10, {}},
         {GL_EXP, 0.35f, 0, 10, {}},    {GL_EXP, 0.05f, 0, 10, {}},      {GL_LINEAR, 0.35f, 0, 10, {}},
         {GL_LINEAR, 0.35f, 5, 30, {}}, {GL_LINEAR, 0.35f, 0, 25.5f, {}},
     };
-    const view::TFogColor colours[] = {
+    const fog::TFogColor colors[] = {
         kBlack, kGrey, kTeal, {0x40 / 255.0f, 0x80 / 255.0f, 0xC0 / 255.0f},
         {1.0f, 1.0f, 1.0f}, {0x0B / 255.0f, 0xF5 / 255.0f, 0x63 / 255.0f},
     };
     std::vector<WrittenRow> rows;
-    for (view::FogState fog : fogs) {
-        for (const view::TFogColor& colour : colours) {
-            fog.fogColor = colour;
+    for (fog::FogState fog : fogs) {
+        for (const fog::TFogColor& color : colors) {
+            fog.fogColor = color;
             for (int face = 0; face < 6; ++face) {
                 for (double z = 1.0; z < 40.0; z += 0.0371) {
-                    const Case c{"", fog, view::FaceHit{3, face, z}, true, {}, "", {}};
-                    const std::optional<view::ProbeSample> sample = SampleOf(c);
+                    const Case c{"", fog, fog::FaceHit{3, face, z}, true, {}, "", {}};
+                    const std::optional<fog::ProbeSample> sample = SampleOf(c);
                     const QStringList texts = inspector::BlendRows(sample);
                     for (std::size_t channel = 0; channel < 3; ++channel)
                         rows.push_back(
@@ -246,7 +246,7 @@ std::optional<BlendNumbers> ReadBlendRow(const QString& row) {
 // Redone by hand from what each row shows: f and the rest add up to 1, and the two products,
 // added at their full length and rounded to the sum's places, give the written sum.
 TEST(ProbeArithmetic, EveryWrittenSumRedoneFromItsWrittenTermsGivesTheWrittenResult) {
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
     const std::vector<WrittenRow> rows = EveryRow();
     ASSERT_GT(rows.size(), 100000u);
     for (const WrittenRow& row : rows) {
@@ -269,12 +269,12 @@ TEST(ProbeArithmetic, EveryWrittenSumRedoneFromItsWrittenTermsGivesTheWrittenRes
 // in steps of 255, the sum the true blend to its hundredths and the terms' rounding, and it
 // rounds to the step beside it, which is the step the frame should hold.
 TEST(ProbeArithmetic, EveryRowShowsTheBlendInStepsAndTheStepTheFrameStores) {
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
     for (const WrittenRow& row : EveryRow()) {
         SCOPED_TRACE(row.text.toStdString());
         const std::optional<BlendNumbers> n = ReadBlendRow(row.text);
         ASSERT_TRUE(n);
-        const view::FogBlend& blend = *row.sample->blend;
+        const fog::FogBlend& blend = *row.sample->blend;
         const std::size_t c = row.channel;
         // f may be written to either neighbour within its last place (see BlendEquation).
         ASSERT_LT(std::abs(ValueOf(n->f) - blend.f), 2.0 * HalfOfLastPlace(n->f));
@@ -298,12 +298,12 @@ TEST(ProbeArithmetic, EveryRowShowsTheBlendInStepsAndTheStepTheFrameStores) {
 }
 
 // Over the background the row is the fog colour in steps, as the frame holds it.
-TEST(ProbeArithmetic, TheBackgroundIsTheFogColourInSteps) {
-    SetDecimalSeparator(',');
-    for (const view::TFogColor& colour : {kBlack, kGrey, kTeal}) {
-        const view::FogState fog{GL_EXP2, 0.35f, 0, 10, colour};
+TEST(ProbeArithmetic, TheBackgroundIsTheFogColorInSteps) {
+    text::SetDecimalSeparator(',');
+    for (const fog::TFogColor& color : {kBlack, kGrey, kTeal}) {
+        const fog::FogState fog{GL_EXP2, 0.35f, 0, 10, color};
         const Case c{"", fog, std::nullopt, true, {}, "", {}};
-        const std::optional<view::ProbeSample> sample = SampleOf(c);
+        const std::optional<fog::ProbeSample> sample = SampleOf(c);
         const QStringList rows = inspector::BlendRows(sample);
         ASSERT_EQ(rows.size(), 4);
         for (std::size_t channel = 0; channel < 3; ++channel) {
@@ -315,3 +315,47 @@ TEST(ProbeArithmetic, TheBackgroundIsTheFogColourInSteps) {
 }
 
 } // namespace
+
+// The pixel's two distances, worked out by hand for points in threes, fours and fives: the
+// planar |z| and the radial r, f for each to four places, the one the view uses marked.
+struct DistanceCase {
+    const char* name;
+    fog::FogState fog;
+    fog::DistanceMode mode;
+    fog::EyeVector point;
+    std::vector<std::string> lines;
+};
+
+const DistanceCase kDistanceCases[] = {
+    // Linear 0 to 20: f = (20 − 4) / 20 = 0,8 at |z| = 4 and (20 − 5) / 20 = 0,75 at r = 5.
+    {"planar, linear", {GL_LINEAR, 0, 0, 20, {}}, fog::DistanceMode::EyePlaneAbsolute,
+     {3, 0, -4}, {"Ebene |z| = 4,00 → f = 0,8000 (verwendet)", "Radial r = 5,00 → f = 0,7500"}},
+    {"radial, linear", {GL_LINEAR, 0, 0, 20, {}}, fog::DistanceMode::EyeRadial, {3, 0, -4},
+     {"Ebene |z| = 4,00 → f = 0,8000", "Radial r = 5,00 → f = 0,7500 (verwendet)"}},
+    // e^-(0,1 · 6) = 0,5488 at |z| = 6 and e^-(0,1 · 7) = 0,4966 at r = 7.
+    {"radial, exp", {GL_EXP, 0.1f, 0, 10, {}}, fog::DistanceMode::EyeRadial, {-2, -3, -6},
+     {"Ebene |z| = 6,00 → f = 0,5488", "Radial r = 7,00 → f = 0,4966 (verwendet)"}},
+    // z_e = −4 itself: e^(0,1 · 4) clamped to 1.
+    {"signed plane, exp", {GL_EXP, 0.1f, 0, 10, {}}, fog::DistanceMode::EyePlane, {3, 0, -4},
+     {"Ebene z = -4,00 → f = 1,0000 (verwendet)", "Radial r = 5,00 → f = 0,6065"}},
+    // e^-(0,35 · 2)² = e^-0,49 = 0,6126 at |z| = 2; e^-(0,35 · 3)² = e^-1,1025 = 0,3320 at r = 3.
+    {"planar, exp2", fog::kDefaultFog, fog::DistanceMode::EyePlaneAbsolute, {1, 2, -2},
+     {"Ebene |z| = 2,00 → f = 0,6126 (verwendet)", "Radial r = 3,00 → f = 0,3320"}},
+};
+
+TEST(ProbeDistances, BothDistancesWithTheOneTheViewUsesMarked) {
+    text::SetDecimalSeparator(',');
+    for (const DistanceCase& c : kDistanceCases) {
+        fog::ProbeSample sample;
+        sample.distances = fog::DistancesAt(c.fog, c.mode, c.point);
+        sample.eyeDistance = std::abs(c.point.z);
+        const QStringList lines = inspector::ProbeDistanceLines(sample);
+        ASSERT_EQ(lines.size(), 2) << c.name;
+        EXPECT_EQ(lines[0].toStdString(), c.lines[0]) << c.name;
+        EXPECT_EQ(lines[1].toStdString(), c.lines[1]) << c.name;
+    }
+    // Nothing over the background, nothing away from the view.
+    fog::ProbeSample background;
+    EXPECT_TRUE(inspector::ProbeDistanceLines(background).isEmpty());
+    EXPECT_TRUE(inspector::ProbeDistanceLines(std::nullopt).isEmpty());
+}

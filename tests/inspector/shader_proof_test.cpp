@@ -5,21 +5,25 @@
 
 #include "inspector/shader_fog.h"
 #include "inspector/shader_fog_window.h"
+#include "shader_fog_test_access.h"
 #include "run_loop.h"
 #include "test_main.h"
 #include "test_view.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
+#include <functional>
 
 using I = TMainFormTestAccess;
 
-Q_DECLARE_METATYPE(view::FogState)
+Q_DECLARE_METATYPE(fog::FogState)
+Q_DECLARE_METATYPE(fog::FogExtras)
 
 namespace {
 
-view::FogState Fog(std::int32_t mode, float density, float start, float end, view::TFogColor c) {
+fog::FogState Fog(std::int32_t mode, float density, float start, float end, fog::TFogColor c) {
     return {mode, density, start, end, c};
 }
 
@@ -33,6 +37,9 @@ private slots:
     void cleanupTestCase();
     void twinAgreesWithTheView_data();
     void twinAgreesWithTheView();
+    void twinFollowsTheClassicSidesFurtherState_data();
+    void twinFollowsTheClassicSidesFurtherState();
+    void radialPerFragmentIsNotWhatThisDriverDraws();
 
 private:
     std::unique_ptr<TestView> view_;
@@ -56,11 +63,11 @@ void ShaderProofTest::cleanupTestCase() {
 
 void ShaderProofTest::twinAgreesWithTheView_data() {
     QTest::addColumn<std::int32_t>("angle");
-    QTest::addColumn<view::FogState>("fog");
-    const view::TFogColor black{}, grey{0.5f, 0.5f, 0.5f, 0}, tinted{0.8f, 0.3f, 0.1f, 0};
+    QTest::addColumn<fog::FogState>("fog");
+    const fog::TFogColor black{}, grey{0.5f, 0.5f, 0.5f, 0}, tinted{0.8f, 0.3f, 0.1f, 0};
     struct Case {
         const char* name;
-        view::FogState fog;
+        fog::FogState fog;
     };
     const std::array<Case, 9> fogs = {{
         {"exp density 0", Fog(GL_EXP, 0.0f, 0, 10, black)},
@@ -81,7 +88,7 @@ void ShaderProofTest::twinAgreesWithTheView_data() {
 
 void ShaderProofTest::twinAgreesWithTheView() {
     QFETCH(std::int32_t, angle);
-    QFETCH(view::FogState, fog);
+    QFETCH(fog::FogState, fog);
     TMainForm& form = *view_->form;
     inspector::ShaderFog& shaderFog = *I::inspector(form).shaderFog();
     I::angle(form) = angle;
@@ -98,6 +105,105 @@ void ShaderProofTest::twinAgreesWithTheView() {
     QCOMPARE(inspector::TestAccess(shaderFog.window()).proofLabel()->text(),
              QStringLiteral("Abweichung zum klassischen Nebel: höchstens %1/255")
                  .arg(inspector::TestAccess(shaderFog).largestDifference()));
+}
+
+namespace {
+
+// The largest difference of the next comparison after `change`.
+int NextProof(TMainForm& form, const std::function<void()>& change) {
+    inspector::ShaderFog& shaderFog = *I::inspector(form).shaderFog();
+    const int before = inspector::TestAccess(shaderFog).comparisons();
+    change();
+    if (!RunLoopUntil(form, [&] { return inspector::TestAccess(shaderFog).comparisons() > before; }))
+        return -2;
+    return inspector::TestAccess(shaderFog).largestDifference();
+}
+
+} // namespace
+
+void ShaderProofTest::twinFollowsTheClassicSidesFurtherState_data() {
+    QTest::addColumn<std::int32_t>("angle");
+    QTest::addColumn<fog::FogState>("fog");
+    QTest::addColumn<fog::FogExtras>("extras");
+    const fog::TFogColor grey{0.5f, 0.5f, 0.5f, 0}, tinted{0.8f, 0.3f, 0.1f, 0};
+    const fog::FogState exp2 = Fog(GL_EXP2, 0.1f, 0, 10, grey);
+    const fog::FogState exp = Fog(GL_EXP, 0.2f, 0, 10, tinted);
+    const fog::FogState linear = Fog(GL_LINEAR, 0.35f, 0, 25, grey);
+    fog::FogExtras radial;
+    radial.distanceMode = fog::DistanceMode::EyeRadial;
+    fog::FogExtras signedPlane;
+    signedPlane.distanceMode = fog::DistanceMode::EyePlane;
+    fog::FogExtras nicest;
+    nicest.hint = fog::FogHint::Nicest;
+    fog::FogExtras coord;
+    coord.coordSource = fog::FogCoordSource::FogCoord;
+    fog::FogExtras turned;
+    turned.eyeTurnDegrees = 30.0f;
+    fog::FogExtras stepped;
+    stepped.eyeTurnDegrees = -45.0f;
+    stepped.eyeForward = 3.0f;
+    fog::FogExtras ownClear;
+    ownClear.clearWithFogColor = false;
+    ownClear.clearColor = {0.4f, 0.6f, 0.9f, 0.0f};
+    fog::FogExtras all = radial;
+    all.hint = fog::FogHint::Fastest;
+    all.eyeTurnDegrees = 30.0f;
+    all.eyeForward = -2.0f;
+    all.clearWithFogColor = false;
+    fog::FogExtras allCoord = all;
+    allCoord.coordSource = fog::FogCoordSource::FogCoord;
+    for (const std::int32_t angle : {0, 37, 200}) {
+        QTest::addRow("GL_EYE_RADIAL_NV exp2 at %d", angle) << angle << exp2 << radial;
+        QTest::addRow("GL_EYE_RADIAL_NV linear at %d", angle) << angle << linear << radial;
+        QTest::addRow("GL_EYE_PLANE exp at %d", angle) << angle << exp << signedPlane;
+        QTest::addRow("GL_NICEST exp at %d", angle) << angle << exp << nicest;
+        QTest::addRow("GL_FOG_COORD linear at %d", angle) << angle << linear << coord;
+        QTest::addRow("GL_FOG_COORD exp2 at %d", angle) << angle << exp2 << coord;
+        QTest::addRow("Blickrichtung 30 exp2 at %d", angle) << angle << exp2 << turned;
+        QTest::addRow("Blickrichtung -45 stepped linear at %d", angle) << angle << linear << stepped;
+        QTest::addRow("own clear colour exp at %d", angle) << angle << exp << ownClear;
+        QTest::addRow("radial, turned, own clear colour at %d", angle) << angle << exp2 << all;
+        QTest::addRow("all and GL_FOG_COORD at %d", angle) << angle << linear << allCoord;
+    }
+}
+
+void ShaderProofTest::twinFollowsTheClassicSidesFurtherState() {
+    QFETCH(std::int32_t, angle);
+    QFETCH(fog::FogState, fog);
+    QFETCH(fog::FogExtras, extras);
+    TMainForm& form = *view_->form;
+    inspector::ShaderFog& shaderFog = *I::inspector(form).shaderFog();
+    I::angle(form) = angle;
+    const auto atDefaults =
+        qScopeGuard([&] { I::commands(form).SetFogExtras(fog::kDefaultExtras); });
+    view_->SetFog(fog);
+    const int largest = NextProof(form, [&] { I::commands(form).SetFogExtras(extras); });
+    QCOMPARE(inspector::TestAccess(inspector::TestAccess(shaderFog).twin()).keptAngle(),
+             std::optional<std::int32_t>(angle));
+    QVERIFY2(largest >= 0 && largest <= 1, qPrintable(QString::number(largest)));
+    QCOMPARE(inspector::TestAccess(shaderFog.window()).proofLabel()->text(),
+             QStringLiteral("Abweichung zum klassischen Nebel: höchstens %1/255").arg(largest));
+    // The twin follows the classic side's distance as this driver takes it.
+    if (extras.distanceMode == fog::DistanceMode::EyeRadial)
+        QVERIFY(inspector::TestAccess(shaderFog.window()).distancePerVertexButton()->isChecked());
+}
+
+void ShaderProofTest::radialPerFragmentIsNotWhatThisDriverDraws() {
+    // Mesa takes the radial distance at the corners: a twin that measures it per fragment
+    // differs visibly on the side rows' faces, and the proof line says so.
+    TMainForm& form = *view_->form;
+    inspector::ShaderFog& shaderFog = *I::inspector(form).shaderFog();
+    I::angle(form) = 37;
+    const auto atDefaults =
+        qScopeGuard([&] { I::commands(form).SetFogExtras(fog::kDefaultExtras); });
+    view_->SetFog(Fog(GL_EXP2, 0.1f, 0, 10, {0.5f, 0.5f, 0.5f, 0}));
+    fog::FogExtras radial;
+    radial.distanceMode = fog::DistanceMode::EyeRadial;
+    QVERIFY(NextProof(form, [&] { I::commands(form).SetFogExtras(radial); }) <= 1);
+    const inspector::ShaderFogWindowTestAccess window = inspector::TestAccess(shaderFog.window());
+    const int perFragment = NextProof(form, [&] { window.perFragmentButton()->click(); });
+    QVERIFY2(perFragment > 1, qPrintable(QString::number(perFragment)));
+    window.distancePerVertexButton()->click();
 }
 
 BRUMALIS_TEST_MAIN(ShaderProofTest)

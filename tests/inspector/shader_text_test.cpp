@@ -2,7 +2,7 @@
 // The shader fog's plain logic: floats written as GLSL reads them back, compiler logs turned
 // into the lines they name, and two frames compared.
 
-#include "inspector/fog_shader.h"
+#include "fog/fog_shader.h"
 #include "inspector/frame_difference.h"
 #include "inspector/shader_log.h"
 
@@ -22,7 +22,7 @@ class GlslFloatTest : public testing::TestWithParam<FloatCase> {};
 
 TEST_P(GlslFloatTest, ReadsBackAsTheSameFloat) {
     const FloatCase& c = GetParam();
-    EXPECT_EQ(inspector::GlslFloat(c.value), c.text);
+    EXPECT_EQ(fog::GlslFloat(c.value), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,11 +4,13 @@
 // pixel comes out as the fog equation says at the distance that pair measures. On the eye
 // plane that is |z| = 2 everywhere; radial per fragment, the straight line from the eye to the
 // point the pixel shows; radial per corner, √12 at each corner, so the same factor at all four
-// and thus across the face.
+// and thus across the face; distance per corner with the factor per fragment (as Mesa does
+// GL_EYE_RADIAL_NV), the same there; the signed eye plane, z = -2, so f is clamped to 1 but under
+// GL_EXP2.
 
 #include "inspector/shader_fog.h"
 #include "inspector/shader_fog_window.h"
-#include "inspector/twin_scene.h"
+#include "fog/twin_scene.h"
 #include "shader_fog_test_access.h"
 #include "shader_frame.h"
 #include "test_main.h"
@@ -18,13 +20,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 
 using I = TMainFormTestAccess;
 
-Q_DECLARE_METATYPE(view::FogState)
+Q_DECLARE_METATYPE(fog::FogState)
 
 namespace {
 
@@ -33,10 +36,10 @@ constexpr int kSide = 32;
 constexpr float kHalf = 2.0f;
 constexpr float kDepth = 2.0f;
 constexpr std::array<float, 3> kFace = {1.0f, 0.1f, 0.6f};
-constexpr view::TFogColor kFogColour{0.0f, 0.9f, 0.2f, 0.0f};
+constexpr fog::TFogColor kFogColor{0.0f, 0.9f, 0.2f, 0.0f};
 
 // The fog equations of glFog, clamped.
-double Equation(const view::FogState& fog, double z) {
+double Equation(const fog::FogState& fog, double z) {
     double f = 1.0;
     switch (fog.fogMode) {
     case GL_EXP:
@@ -57,9 +60,9 @@ double Equation(const view::FogState& fog, double z) {
 // The distance the pair measures for the pixel (x, y). Through the centre of a pixel of the
 // 90-degree perspective runs the ray (nx, ny, -1), nx and ny the centre in -1..1; it meets
 // the quad at depth kDepth.
-double Distance(bool radial, bool perVertex, int x, int y) {
+double Distance(bool radial, bool perVertex, int x, int y, bool signedPlane = false) {
     if (!radial)
-        return kDepth;
+        return signedPlane ? -kDepth : kDepth;
     if (perVertex)
         return std::sqrt(2.0 * kHalf * kHalf + kDepth * kDepth);
     const double nx = (2.0 * x + 1.0) / kSide - 1.0, ny = (2.0 * y + 1.0) / kSide - 1.0;
@@ -99,50 +102,70 @@ void ShaderVariantsTest::cleanupTestCase() {
 }
 
 void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays_data() {
-    QTest::addColumn<view::FogState>("fog");
+    QTest::addColumn<fog::FogState>("fog");
     QTest::addColumn<bool>("radial");
     QTest::addColumn<bool>("perVertex");
-    const std::pair<const char*, view::FogState> modes[] = {
-        {"exp2 0.35", {GL_EXP2, 0.35f, 0, 10, kFogColour}},
-        {"exp 0.35", {GL_EXP, 0.35f, 0, 10, kFogColour}},
-        {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, kFogColour}},
+    // Abstand je Ecke, Faktor je Fragment: what Mesa does for GL_EYE_RADIAL_NV.
+    QTest::addColumn<bool>("distancePerVertex");
+    // GL_EYE_PLANE on the classic side: z_e with its sign.
+    QTest::addColumn<bool>("signedPlane");
+    const std::pair<const char*, fog::FogState> modes[] = {
+        {"exp2 0.35", {GL_EXP2, 0.35f, 0, 10, kFogColor}},
+        {"exp 0.35", {GL_EXP, 0.35f, 0, 10, kFogColor}},
+        {"linear 0 to 10", {GL_LINEAR, 0.35f, 0, 10, kFogColor}},
     };
     for (const auto& [name, fog] : modes)
         for (const bool radial : {false, true})
             for (const bool perVertex : {false, true})
                 QTest::addRow("%s, %s, %s", name, radial ? "radial" : "eye plane",
                               perVertex ? "per corner" : "per fragment")
-                    << fog << radial << perVertex;
+                    << fog << radial << perVertex << false << false;
+    for (const auto& [name, fog] : modes) {
+        QTest::addRow("%s, radial, distance per corner, factor per fragment", name)
+            << fog << true << true << true << false;
+        QTest::addRow("%s, signed eye plane", name) << fog << false << false << false << true;
+    }
 }
 
 void ShaderVariantsTest::eachPairFogsAnOffAxisQuadAsTheEquationSays() {
-    QFETCH(view::FogState, fog);
+    QFETCH(fog::FogState, fog);
     QFETCH(bool, radial);
     QFETCH(bool, perVertex);
+    QFETCH(bool, distancePerVertex);
+    QFETCH(bool, signedPlane);
     view_->SetFog(fog);
+    fog::FogExtras extras;
+    if (signedPlane)
+        extras.distanceMode = fog::DistanceMode::EyePlane;
+    I::commands(*view_->form).SetFogExtras(extras);
+    const auto atDefaults = qScopeGuard(
+        [this] { I::commands(*view_->form).SetFogExtras(fog::kDefaultExtras); });
     const inspector::ShaderFogWindowTestAccess window =
         inspector::TestAccess(I::inspector(*view_->form).shaderFog()->window());
     (radial ? window.radialButton() : window.eyePlaneButton())->click();
-    (perVertex ? window.perVertexButton() : window.perFragmentButton())->click();
+    (distancePerVertex ? window.distancePerVertexButton()
+     : perVertex       ? window.perVertexButton()
+                       : window.perFragmentButton())
+        ->click();
     I::inspector(*view_->form).copyShaderAction()->trigger();
     const std::optional<ShaderTexts> shaders =
         SplitCopiedShaders(QGuiApplication::clipboard()->text());
     QVERIFY2(shaders, qPrintable(QGuiApplication::clipboard()->text()));
 
     const ShaderFrame frame = DrawWithShaders(
-        *shaders, inspector::Translated(inspector::Identity(), 0, 0, -kDepth), Quad(), kSide);
+        *shaders, fog::Translated(fog::Identity(), 0, 0, -kDepth), Quad(), kSide);
     QVERIFY2(frame.error.isEmpty(), qPrintable(frame.error));
     double worst = 0;
     QString where;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            const double z = Distance(radial, perVertex, x, y);
+            const double z = Distance(radial, perVertex, x, y, signedPlane);
             const double f = Equation(fog, z);
             const std::array<int, 3> read = frame.Rgb(x, y);
-            const std::array<float, 3> fogColour = {fog.fogColor.red, fog.fogColor.green,
+            const std::array<float, 3> fogColor = {fog.fogColor.red, fog.fogColor.green,
                                                     fog.fogColor.blue};
             for (std::size_t c = 0; c < 3; ++c) {
-                const double expected = 255.0 * (f * kFace[c] + (1 - f) * fogColour[c]);
+                const double expected = 255.0 * (f * kFace[c] + (1 - f) * fogColor[c]);
                 if (std::abs(read[c] - expected) > worst) {
                     worst = std::abs(read[c] - expected);
                     where = QStringLiteral("pixel (%1, %2), channel %3: %4, the equation at "

@@ -92,7 +92,7 @@ void ShaderWindowKeyboardTest::opensWithTheFocusOnANamedControl() {
 }
 
 void ShaderWindowKeyboardTest::tabGoesRoundEveryControlAndNeverEditsAShader() {
-    const inspector::ShaderPair before = window().shaders();
+    const fog::ShaderPair before = window().shaders();
     const QList<QWidget*> round = TabRound();
     QStringList reached;
     for (QWidget* widget : round) {
@@ -154,19 +154,22 @@ void ShaderWindowKeyboardTest::thePictureIsNamed() {
 void ShaderWindowKeyboardTest::choicesAreReadUnderTheirRowsLabel_data() {
     QTest::addColumn<bool>("distance");
     QTest::addColumn<QString>("group");
-    QTest::newRow("Abstand") << true << "Abstand";
-    QTest::newRow("Auswertung") << false << "Auswertung";
+    QTest::addColumn<int>("count");
+    QTest::newRow("Abstand") << true << "Abstand" << 2;
+    // Je Fragment, je Ecke, and the distance per corner with the factor per fragment.
+    QTest::newRow("Auswertung") << false << "Auswertung" << 3;
 }
 
 void ShaderWindowKeyboardTest::choicesAreReadUnderTheirRowsLabel() {
     QFETCH(bool, distance);
     QFETCH(QString, group);
+    QFETCH(int, count);
     QRadioButton* button = distance ? Controls().radialButton() : Controls().perVertexButton();
     QAccessibleInterface* row = AccessibleOf(button)->parent();
     QVERIFY(row);
     QCOMPARE(row->role(), QAccessible::Grouping);
     QCOMPARE(row->text(QAccessible::Name), group);
-    // Both of the row's buttons in it, beside the label that shows its name.
+    // All of the row's buttons in it, beside the label that shows its name.
     int buttons = 0;
     QStringList texts;
     for (int i = 0; i < row->childCount(); ++i) {
@@ -174,7 +177,7 @@ void ShaderWindowKeyboardTest::choicesAreReadUnderTheirRowsLabel() {
         if (row->child(i)->role() == QAccessible::StaticText)
             texts << row->child(i)->text(QAccessible::Name);
     }
-    QCOMPARE(buttons, 2);
+    QCOMPARE(buttons, count);
     QCOMPARE(texts, QStringList{group + QLatin1Char(':')});
 }
 

@@ -10,7 +10,7 @@
 #include "inspector/twin_engine.h"
 #include "inspector/twin_view.h"
 #include "long_shader.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "run_loop.h"
 #include "test_view.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the error box words itself, and which colour a system colour reference stands for.
 
-#include "platform/color_value.h"
-#include "platform/error_text.h"
-#include "platform/system_colors.h"
+#include "platform/controls/color_value.h"
+#include "platform/application/error_text.h"
+#include "platform/controls/system_colors.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -17,8 +17,8 @@ private slots:
     void titleIsTheExecutableName();
     void fullStopIsAddedAboveTheDot_data();
     void fullStopIsAddedAboveTheDot();
-    void systemColoursFollowThePalette_data();
-    void systemColoursFollowThePalette();
+    void systemColorsFollowThePalette_data();
+    void systemColorsFollowThePalette();
 };
 
 void ErrorTextTest::titleIsTheExecutableName_data() {
@@ -74,7 +74,7 @@ void ErrorTextTest::fullStopIsAddedAboveTheDot() {
     QCOMPARE(QString::fromStdString(platform::MessageWithFullStop(message.toStdString())), shown);
 }
 
-void ErrorTextTest::systemColoursFollowThePalette_data() {
+void ErrorTextTest::systemColorsFollowThePalette_data() {
     QTest::addColumn<platform::TColor>("color");
     QTest::addColumn<QColor>("expected");
     const QPalette palette = QGuiApplication::palette();
@@ -94,7 +94,7 @@ void ErrorTextTest::systemColoursFollowThePalette_data() {
         << platform::TColor{platform::kSystemColorFlag | 200} << QColor(Qt::black);
 }
 
-void ErrorTextTest::systemColoursFollowThePalette() {
+void ErrorTextTest::systemColorsFollowThePalette() {
     QFETCH(platform::TColor, color);
     QFETCH(QColor, expected);
     QCOMPARE(platform::ResolveColor(color), platform::ColorValueOf(expected));

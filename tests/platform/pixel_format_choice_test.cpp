@@ -2,7 +2,7 @@
 // Which configuration the view's pixel format request gets: exactly its sizes where the
 // display has them, else the closest, judged by double buffering, then colour, then depth.
 
-#include "platform/pixel_format_choice.h"
+#include "platform/gl_surface/pixel_format_choice.h"
 
 #include <cctype>
 #include <gtest/gtest.h>

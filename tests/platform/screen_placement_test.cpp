@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window goes on a screen too small for its laid-out place.
 
-#include "platform/screen_placement.h"
+#include "platform/controls/screen_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The up-down spinner driven as a user drives it: mouse presses on its arrows, held arrows,
 // arrow keys with focus, and the connections a form made from a .ui file relies on.
 #include "mouse_input.h"
-#include "platform/up_down.h"
+#include "platform/controls/up_down.h"
 #include "ui_up_down_form.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ bool held(const UpDown& upDown) {
 
 // The spin boxes' hold delay and repeat interval of a style, shortened so that a test need not
 // wait out the half second a desktop style takes before a held arrow repeats. The repeat is
-// still the toolkit's, on its timers; only the two durations are the test's.
+// still Qt's, on its timers; only the two durations are the test's.
 class QuickRepeatStyle : public QProxyStyle {
 public:
     static constexpr int kDelayMs = 60;

@@ -4,7 +4,7 @@
 // new one, and from then on it is heard.
 
 #include "cover_window.h"
-#include "platform/window_visibility.h"
+#include "platform/gl_surface/window_visibility.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -19,7 +19,7 @@ private slots:
 
 void WindowVisibilityTest::whatWasSaidOfAWindowGoesWithIt() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    // Made like the view's window: the toolkit hears of visibility on windows that take no input.
+    // Made like the view's window: Qt hears of visibility on windows that take no input.
     QWindow window;
     window.setFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     window.setGeometry(100, 100, 200, 200);

@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
-// After the toolkit's headers: Xlib's macros would rename some of their members.
+// After Qt's headers: Xlib's macros would rename some of their members.
 #include <GL/glx.h>
 
 bool IsViewWindow(const QWindow& window) {

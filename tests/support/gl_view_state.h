@@ -2,7 +2,7 @@
 #pragma once
 
 // What a test asks of the view from outside: which native window the picture is drawn into,
-// and whether a rendering context is current on this thread, whether the toolkit made it or
+// and whether a rendering context is current on this thread, whether Qt made it or
 // (on X11) the view made it on an X connection of its own.
 
 class QWindow;
@@ -13,5 +13,5 @@ bool IsViewWindow(const QWindow& window);
 QWindow* ShownViewWindow();
 bool AnyGlContextCurrent();
 // Which kind of context is current here: "toolkit" (a QOpenGLContext), "own" (made on an X
-// connection of the view's own, which the toolkit knows nothing of), or "none".
+// connection of the view's own, which Qt knows nothing of), or "none".
 const char* CurrentContextKind();

@@ -30,14 +30,14 @@ ErrorBoxWatcher::ErrorBoxWatcher()
           return true;
       }) {}
 
-QColor AnswerColourChooser(QAbstractButton* button, const QColor& colour, bool confirm) {
+QColor AnswerColorChooser(QAbstractButton* button, const QColor& color, bool confirm) {
     QColor openedWith;
     ModalAnswerer answerer([&](QWidget& dialog) {
         auto* chooser = qobject_cast<QColorDialog*>(&dialog);
         if (chooser == nullptr)
             return false;
         openedWith = chooser->currentColor();
-        chooser->setCurrentColor(colour);
+        chooser->setCurrentColor(color);
         if (confirm)
             chooser->accept();
         else

@@ -47,4 +47,4 @@ private:
 
 // Presses `button`, which opens the colour chooser, picks `colour` in it and confirms or
 // cancels. Returns the colour the chooser opened with; an invalid colour if none came.
-QColor AnswerColourChooser(QAbstractButton* button, const QColor& colour, bool confirm);
+QColor AnswerColorChooser(QAbstractButton* button, const QColor& color, bool confirm);

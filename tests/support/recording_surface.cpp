@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording_surface.h"
 
+#include "test_gl_surface.h"
+
 #include <GL/gl.h>
 
 bool RecordingSurface::Failing(Step step) {
@@ -9,6 +11,8 @@ bool RecordingSurface::Failing(Step step) {
     failed_ = true;
     return true;
 }
+
+RecordingSurface::RecordingSurface() : ForwardingGlSurface(TestGlSurface()) {}
 
 platform::HDC RecordingSurface::GetDC(QWidget* window) {
     calls << QStringLiteral("GetDC");

@@ -14,6 +14,9 @@
 
 class RecordingSurface : public platform::ForwardingGlSurface {
 public:
+    // On the tests' surface layer (test_gl_surface.h).
+    RecordingSurface();
+
     enum class Step { None, GetDC, ChoosePixelFormat, SetPixelFormat, CreateContext, MakeCurrent };
 
     // The chosen step fails as the platform would, and GetLastError then gives `code`.

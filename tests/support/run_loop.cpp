@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_loop.h"
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -40,7 +40,7 @@ std::array<int, 3> ShaderFrame::Rgb(int x, int y) const {
     return {rgba[at], rgba[at + 1], rgba[at + 2]};
 }
 
-ShaderFrame DrawWithShaders(const ShaderTexts& shaders, const inspector::Matrix4& modelView,
+ShaderFrame DrawWithShaders(const ShaderTexts& shaders, const fog::Matrix4& modelView,
                             const std::vector<float>& corners, int side) {
     ShaderFrame out;
     QSurfaceFormat format;
@@ -57,13 +57,13 @@ ShaderFrame DrawWithShaders(const ShaderTexts& shaders, const inspector::Matrix4
         return out;
     }
     QOpenGLExtraFunctions& gl = *context.extraFunctions();
-    unsigned framebuffer = 0, colour0 = 0;
+    unsigned framebuffer = 0, color0 = 0;
     gl.glGenFramebuffers(1, &framebuffer);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl.glGenRenderbuffers(1, &colour0);
-    gl.glBindRenderbuffer(GL_RENDERBUFFER, colour0);
+    gl.glGenRenderbuffers(1, &color0);
+    gl.glBindRenderbuffer(GL_RENDERBUFFER, color0);
     gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, side, side);
-    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour0);
+    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color0);
     gl.glViewport(0, 0, side, side);
 
     const unsigned vertex = Compile(gl, GL_VERTEX_SHADER, shaders.vertex, out.error);
@@ -82,7 +82,7 @@ ShaderFrame DrawWithShaders(const ShaderTexts& shaders, const inspector::Matrix4
         return out;
     }
     gl.glUseProgram(program);
-    const inspector::Matrix4 projection = inspector::ViewProjection(side, side);
+    const fog::Matrix4 projection = fog::ViewProjection(side, side);
     gl.glUniformMatrix4fv(gl.glGetUniformLocation(program, "modelView"), 1, GL_FALSE,
                           modelView.data());
     gl.glUniformMatrix4fv(gl.glGetUniformLocation(program, "projection"), 1, GL_FALSE,
@@ -94,7 +94,7 @@ ShaderFrame DrawWithShaders(const ShaderTexts& shaders, const inspector::Matrix4
     gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
     gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
                     corners.data(), GL_STATIC_DRAW);
-    constexpr int kStride = inspector::kFloatsPerCorner * sizeof(float);
+    constexpr int kStride = fog::kFloatsPerCorner * sizeof(float);
     gl.glEnableVertexAttribArray(0);
     gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
     gl.glEnableVertexAttribArray(1);
@@ -103,7 +103,7 @@ ShaderFrame DrawWithShaders(const ShaderTexts& shaders, const inspector::Matrix4
     gl.glClearColor(1, 0, 1, 1);
     gl.glClear(GL_COLOR_BUFFER_BIT);
     gl.glDrawArrays(GL_TRIANGLES, 0,
-                    static_cast<GLsizei>(corners.size() / inspector::kFloatsPerCorner));
+                    static_cast<GLsizei>(corners.size() / fog::kFloatsPerCorner));
     out.side = side;
     out.rgba.resize(static_cast<std::size_t>(side) * side * 4);
     gl.glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -6,7 +6,7 @@
 // at locations 0 and 1, modelView, projection, and no fog uniform set, so their initializers
 // hold the values), and the frame read back.
 
-#include "inspector/twin_scene.h"
+#include "fog/twin_scene.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,5 +35,5 @@ struct ShaderFrame {
 
 // `corners` as triangles, six floats a corner (a position, then its colour), placed by
 // `modelView` and the view's 90-degree projection into a side x side frame cleared to magenta.
-ShaderFrame DrawWithShaders(const ShaderTexts& shaders, const inspector::Matrix4& modelView,
+ShaderFrame DrawWithShaders(const ShaderTexts& shaders, const fog::Matrix4& modelView,
                             const std::vector<float>& corners, int side);

@@ -7,7 +7,7 @@
 // rather than let exit's clean-up meet it inside the driver.
 
 #include "inspector/twin_engine.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 #include <QTest>
 

@@ -63,7 +63,7 @@ QColor TestView::PixelOfNextFrame(QPoint at) {
     return QColor(frame.pixelColor(at * form->Screen->devicePixelRatioF()).rgb());
 }
 
-void TestView::SetFog(const view::FogState& fog) {
+void TestView::SetFog(const fog::FogState& fog) {
     TMainFormTestAccess::fog(*form) = fog;
     TMainFormTestAccess::ApplyFog(*form);
 }

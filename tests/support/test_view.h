@@ -32,7 +32,7 @@ public:
     // The colour of one pixel of the next frame, at a place in the panel's own coordinates.
     QColor PixelOfNextFrame(QPoint at);
     // Sets the fog through the program, as a control would.
-    void SetFog(const view::FogState& fog);
+    void SetFog(const fog::FogState& fog);
     // Shows the fog curve window unless it shows already, and waits until it is on screen;
     // false if it never was.
     [[nodiscard]] bool ShowCurveWindow();

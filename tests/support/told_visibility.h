@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the X server has told the toolkit of its windows' visibility, read where the toolkit
+// What the X server has told Qt of its windows' visibility, read where Qt
 // reads it, in this process: a test that changes what covers a window waits on it before it
 // looks at what the program did with the news.
 
@@ -17,7 +17,7 @@ public:
     // Listens from now until destroyed.
     ToldVisibility();
 
-    // How many times the toolkit has been told that `window` is in `state`.
+    // How many times Qt has been told that `window` is in `state`.
     int Times(unsigned long window, State state) const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

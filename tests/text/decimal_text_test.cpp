@@ -18,7 +18,7 @@ using Limits = std::numeric_limits<long double>;
 
 class CommaSeparator : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator(','); }
+    void SetUp() override { text::SetDecimalSeparator(','); }
 };
 
 // Equal including the sign of zero.
@@ -27,8 +27,8 @@ protected:
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "got " << FormatNumber(actual) << (std::signbit(actual) ? " (negative)" : "")
-           << ", expected " << FormatNumber(expected);
+           << "got " << text::FormatNumber(actual) << (std::signbit(actual) ? " (negative)" : "")
+           << ", expected " << text::FormatNumber(expected);
 }
 
 struct ParseCase {
@@ -162,9 +162,9 @@ class ParseNumberCase : public CommaSeparator, public ::testing::WithParamInterf
 TEST_P(ParseNumberCase, GivesValueOrRejects) {
     const ParseCase& c = GetParam();
     if (c.value) {
-        EXPECT_TRUE(SameValue(ParseNumber(c.text), *c.value));
+        EXPECT_TRUE(SameValue(text::ParseNumber(c.text), *c.value));
     } else {
-        EXPECT_THROW(ParseNumber(c.text), ConversionError);
+        EXPECT_THROW(text::ParseNumber(c.text), text::ConversionError);
     }
 }
 
@@ -173,10 +173,10 @@ INSTANTIATE_TEST_SUITE_P(Grammar, ParseNumberCase, ::testing::ValuesIn(kParseCas
 
 TEST_F(CommaSeparator, ConversionErrorQuotesTheText) {
     try {
-        ParseNumber("1.5");
+        text::ParseNumber("1.5");
         FAIL() << "'1.5' was accepted";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(dynamic_cast<const ConversionError*>(&error), nullptr);
+        EXPECT_NE(dynamic_cast<const text::ConversionError*>(&error), nullptr);
         EXPECT_NE(std::string(error.what()).find("'1.5'"), std::string::npos) << error.what();
     }
 }
@@ -226,7 +226,7 @@ const FormatCase kFormatCases[] = {
 class FormatNumberCase : public CommaSeparator, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(FormatNumberCase, WritesShortestText) {
-    EXPECT_EQ(FormatNumber(GetParam().value), GetParam().text);
+    EXPECT_EQ(text::FormatNumber(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, FormatNumberCase, ::testing::ValuesIn(kFormatCases),
@@ -250,14 +250,14 @@ std::string FixedPointText(int numerator, int denominator, int fractionWidth) {
 
 TEST_F(CommaSeparator, TenthsAreShownWithAtMostOneDigit) {
     for (int p = -1000; p <= 1000; ++p) {
-        EXPECT_EQ(FormatNumber(static_cast<long double>(p) / 10), FixedPointText(p, 10, 1))
+        EXPECT_EQ(text::FormatNumber(static_cast<long double>(p) / 10), FixedPointText(p, 10, 1))
             << "p = " << p;
     }
 }
 
 TEST_F(CommaSeparator, HundredthsAreShownWithAtMostTwoDigits) {
     for (int p = 0; p <= 100; ++p) {
-        EXPECT_EQ(FormatNumber(static_cast<long double>(p) / 100), FixedPointText(p, 100, 2))
+        EXPECT_EQ(text::FormatNumber(static_cast<long double>(p) / 100), FixedPointText(p, 100, 2))
             << "p = " << p;
     }
 }
@@ -325,8 +325,8 @@ protected:
         std::uniform_int_distribution<int> order(lowestOrder, highestOrder);
         for (int i = 0; i < 20000; ++i) {
             const Written w = Write(random() % 2 == 0, RandomDigits(random), order(random), random);
-            EXPECT_EQ(FormatNumber(ParseNumber(w.canonical)), w.canonical);
-            EXPECT_EQ(FormatNumber(ParseNumber(w.variant)), w.canonical) << "from " << w.variant;
+            EXPECT_EQ(text::FormatNumber(text::ParseNumber(w.canonical)), w.canonical);
+            EXPECT_EQ(text::FormatNumber(text::ParseNumber(w.variant)), w.canonical) << "from " << w.variant;
         }
     }
 };
@@ -344,23 +344,23 @@ TEST_F(RoundTrip, ScientificTextsComeBackCanonical) {
 
 class PointSeparator : public ::testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator('.'); }
-    void TearDown() override { SetDecimalSeparator(','); }
+    void SetUp() override { text::SetDecimalSeparator('.'); }
+    void TearDown() override { text::SetDecimalSeparator(','); }
 };
 
 TEST_F(PointSeparator, IsTheOnlyOneReadOrWritten) {
-    EXPECT_EQ(DecimalSeparator(), '.');
-    EXPECT_TRUE(SameValue(ParseNumber("2.5"), 2.5L));
-    EXPECT_TRUE(SameValue(ParseNumber("-.e1"), -0.0L));
-    EXPECT_TRUE(SameValue(ParseNumber(".5E1"), 5.0L));
-    EXPECT_THROW(ParseNumber("2,5"), ConversionError);
-    EXPECT_THROW(ParseNumber(","), ConversionError);
-    EXPECT_EQ(FormatNumber(2.5L), "2.5");
-    EXPECT_EQ(FormatNumber(1.5e-5L), "1.5E-5");
+    EXPECT_EQ(text::DecimalSeparator(), '.');
+    EXPECT_TRUE(SameValue(text::ParseNumber("2.5"), 2.5L));
+    EXPECT_TRUE(SameValue(text::ParseNumber("-.e1"), -0.0L));
+    EXPECT_TRUE(SameValue(text::ParseNumber(".5E1"), 5.0L));
+    EXPECT_THROW(text::ParseNumber("2,5"), text::ConversionError);
+    EXPECT_THROW(text::ParseNumber(","), text::ConversionError);
+    EXPECT_EQ(text::FormatNumber(2.5L), "2.5");
+    EXPECT_EQ(text::FormatNumber(1.5e-5L), "1.5E-5");
 
-    SetDecimalSeparator(',');
-    EXPECT_EQ(DecimalSeparator(), ',');
-    EXPECT_EQ(FormatNumber(2.5L), "2,5");
+    text::SetDecimalSeparator(',');
+    EXPECT_EQ(text::DecimalSeparator(), ',');
+    EXPECT_EQ(text::FormatNumber(2.5L), "2,5");
 }
 
 } // namespace

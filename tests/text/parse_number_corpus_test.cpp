@@ -18,16 +18,16 @@ std::string Contents(const std::filesystem::path& file) {
 }
 
 TEST(ParseNumberCorpus, EverySavedInputAgreesWithTheDescription) {
-    SetDecimalSeparator(',');
+    text::SetDecimalSeparator(',');
     int accepted = 0;
     int rejected = 0;
     for (const auto& entry : std::filesystem::directory_iterator(BRUMALIS_FUZZ_CORPUS)) {
         const std::string input = Contents(entry.path());
         EXPECT_EQ(parse_number_check::Check(input), "") << entry.path().filename();
         try {
-            ParseNumber(input);
+            text::ParseNumber(input);
             ++accepted;
-        } catch (const ConversionError&) {
+        } catch (const text::ConversionError&) {
             ++rejected;
         }
     }

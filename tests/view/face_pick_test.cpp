@@ -4,8 +4,8 @@
 // back from the depth buffer.
 
 #include "test_main.h"
-#include "view/face_pick.h"
-#include "view/projection.h"
+#include "fog/face_pick.h"
+#include "fog/projection.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -50,17 +50,30 @@ void FacePickTest::cleanupTestCase() {
 
 void FacePickTest::rayMeetsTheFaceTheFrameShowsAtTheDepthItsBufferHolds_data() {
     QTest::addColumn<int>("angle");
+    QTest::addColumn<float>("eyeTurn");
+    QTest::addColumn<float>("eyeForward");
     for (const int angle : {1, 45, 137, 300})
-        QTest::addRow("at %d degrees", angle) << angle;
+        QTest::addRow("at %d degrees", angle) << angle << 0.0f << 0.0f;
+    // The eye turned towards either row and stepped along its new line of sight.
+    QTest::addRow("eye turned 30 left at 45 degrees") << 45 << 30.0f << 0.0f;
+    QTest::addRow("eye turned 53 left at 137 degrees") << 137 << 53.13f << 0.0f;
+    QTest::addRow("eye turned 25 right, 6 forward") << 300 << -25.0f << 6.0f;
+    QTest::addRow("eye turned 15 left, 2 back") << 1 << 15.0f << -2.0f;
 }
 
 void FacePickTest::rayMeetsTheFaceTheFrameShowsAtTheDepthItsBufferHolds() {
     QFETCH(int, angle);
+    QFETCH(float, eyeTurn);
+    QFETCH(float, eyeForward);
+    fog::FogExtras eye;
+    eye.eyeTurnDegrees = eyeTurn;
+    eye.eyeForward = eyeForward;
+    I::commands(*view_->form).SetFogExtras(eye);
     I::angle(*view_->form) = angle - 1;
     view_->DrawFrame();
     QCOMPARE(I::angle(*view_->form), angle);
     const int side = view_->Side();
-    const FaceMask mask = FaceMask::Render(angle, side);
+    const FaceMask mask = FaceMask::Render(angle, side, eyeTurn, eyeForward);
 
     // Pixels on an edge between two faces go either way by rounding; only those whose
     // neighbours all show the same face count.
@@ -83,10 +96,10 @@ void FacePickTest::rayMeetsTheFaceTheFrameShowsAtTheDepthItsBufferHolds() {
             if (!uniform(x, y))
                 continue;
             const int glY = side - 1 - y;
-            const std::optional<view::FaceHit> hit =
-                view::PickFace(angle, view::EyeRayThroughPixel(x, glY, side, side));
+            const std::optional<fog::FaceHit> hit =
+                fog::PickFace(angle, fog::EyeRayThroughPixel(x, glY, side, side), eye);
             const std::optional<double> fromDepth =
-                view::EyeDistanceOfDepth(depth_[static_cast<std::size_t>(glY) * side + x]);
+                fog::EyeDistanceOfDepth(depth_[static_cast<std::size_t>(glY) * side + x]);
             const QByteArray where =
                 "(" + QByteArray::number(x) + ", " + QByteArray::number(y) + ")";
             if (mask.CubeAt(x, y) == FaceMask::kNone) {

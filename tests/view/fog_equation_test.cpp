@@ -4,7 +4,7 @@
 // factor, the one the fog curve and the probe show.
 
 #include "test_main.h"
-#include "view/fog_factor.h"
+#include "fog/fog_factor.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -29,9 +29,9 @@ private:
     // Draws the quad in `colour` at eye distance `distance` over a clear that no case
     // expects, reads the pixel `offset` (a fraction of the half side, 0 for the centre) up and
     // right of the centre and puts back what it changed.
-    void DrawQuadAt(double distance, const view::TFogColor& colour, Rgb& pixel, double offset = 0);
+    void DrawQuadAt(double distance, const fog::TFogColor& color, Rgb& pixel, double offset = 0);
     // Draws the quad under `fog` and checks the pixel against the fog factor at `factorAt`.
-    void CheckQuad(const view::FogState& fog, platform::TColor quadColour, double distance,
+    void CheckQuad(const fog::FogState& fog, platform::TColor quadColor, double distance,
                    double offset, double factorAt);
 
     std::unique_ptr<TestView> view_;
@@ -46,11 +46,11 @@ void FogEquationTest::cleanupTestCase() {
     view_.reset();
 }
 
-void FogEquationTest::DrawQuadAt(double distance, const view::TFogColor& colour, Rgb& pixel,
+void FogEquationTest::DrawQuadAt(double distance, const fog::TFogColor& color, Rgb& pixel,
                                  double offset) {
     std::array<GLfloat, 16> modelview{};
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
-    pixel = probe::QuadPixel(view_->Side(), distance, colour, offset);
+    pixel = probe::QuadPixel(view_->Side(), distance, color, offset);
     std::array<GLfloat, 16> modelviewAfter{};
     glGetFloatv(GL_MODELVIEW_MATRIX, modelviewAfter.data());
     QCOMPARE(modelviewAfter, modelview);
@@ -61,15 +61,15 @@ void FogEquationTest::centreOfAQuadAtKnownDistanceIsFoggedByTheModesEquation_dat
     QTest::addColumn<float>("density");
     QTest::addColumn<float>("start");
     QTest::addColumn<float>("end");
-    QTest::addColumn<uint>("fogColour");
-    QTest::addColumn<uint>("quadColour");
+    QTest::addColumn<uint>("fogColor");
+    QTest::addColumn<uint>("quadColor");
     QTest::addColumn<double>("distance");
 
     const uint black = platform::clBlack;
     const uint white = platform::clWhite;
     const auto row = [](const char* name, int mode, float density, float start, float end,
-                        uint fogColour, uint quadColour, double distance) {
-        QTest::newRow(name) << mode << density << start << end << fogColour << quadColour
+                        uint fogColor, uint quadColor, double distance) {
+        QTest::newRow(name) << mode << density << start << end << fogColor << quadColor
                             << distance;
     };
 
@@ -131,12 +131,12 @@ void FogEquationTest::centreOfAQuadAtKnownDistanceIsFoggedByTheModesEquation() {
     QFETCH(float, density);
     QFETCH(float, start);
     QFETCH(float, end);
-    QFETCH(uint, fogColour);
-    QFETCH(uint, quadColour);
+    QFETCH(uint, fogColor);
+    QFETCH(uint, quadColor);
     QFETCH(double, distance);
 
-    const view::FogState fog{mode, density, start, end, view::FogColorOf(fogColour)};
-    CheckQuad(fog, quadColour, distance, 0.0, distance);
+    const fog::FogState fog{mode, density, start, end, fog::FogColorOf(fogColor)};
+    CheckQuad(fog, quadColor, distance, 0.0, distance);
 }
 
 void FogEquationTest::fogGoesByDepthAlongTheViewAxisNotByStraightDistance_data() {
@@ -154,23 +154,23 @@ void FogEquationTest::fogGoesByDepthAlongTheViewAxisNotByStraightDistance() {
     QFETCH(int, mode);
     QFETCH(double, distance);
     QFETCH(double, offset);
-    const view::FogState fog{mode, 0.2f, 0.0f, 10.0f, view::FogColorOf(platform::clBlack)};
+    const fog::FogState fog{mode, 0.2f, 0.0f, 10.0f, fog::FogColorOf(platform::clBlack)};
     const double straight = distance * std::sqrt(1.0 + 2.0 * offset * offset);
-    QVERIFY(std::abs(view::FogFactor(fog, straight) - view::FogFactor(fog, distance)) > 0.05);
+    QVERIFY(std::abs(fog::FogFactor(fog, straight) - fog::FogFactor(fog, distance)) > 0.05);
     CheckQuad(fog, platform::clWhite, distance, offset, distance);
 }
 
-void FogEquationTest::CheckQuad(const view::FogState& fog, platform::TColor quadColour,
+void FogEquationTest::CheckQuad(const fog::FogState& fog, platform::TColor quadColor,
                                 double distance, double offset, double factorAt) {
     view_->SetFog(fog);
-    const view::TFogColor quad = view::FogColorOf(quadColour);
+    const fog::TFogColor quad = fog::FogColorOf(quadColor);
     Rgb got;
     DrawQuadAt(distance, quad, got, offset);
     if (QTest::currentTestFailed())
         return;
 
-    const double f = view::FogFactor(fog, factorAt);
-    const view::Rgb01 want01 = view::Fogged({quad.red, quad.green, quad.blue}, fog.fogColor, f);
+    const double f = fog::FogFactor(fog, factorAt);
+    const fog::Rgb01 want01 = fog::Fogged({quad.red, quad.green, quad.blue}, fog.fogColor, f);
     const std::array<double, 3> want = {255.0 * want01[0], 255.0 * want01[1], 255.0 * want01[2]};
     const int channels[3] = {got.red, got.green, got.blue};
     for (std::size_t c = 0; c < 3; ++c) {

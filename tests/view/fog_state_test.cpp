@@ -2,8 +2,8 @@
 // The fog state without a window: its defaults, the colour conversion, the control scales,
 // and the exact calls ApplyFog hands to OpenGL, seen through a recording stand-in.
 
-#include "platform/color_value.h"
-#include "view/fog_scales.h"
+#include "platform/controls/color_value.h"
+#include "fog/fog_scales.h"
 #include "view/fog_state.h"
 
 #include <bit>
@@ -17,8 +17,8 @@
 
 namespace {
 
-using view::FogState;
-using view::TFogColor;
+using fog::FogState;
+using fog::TFogColor;
 
 std::uint32_t Bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
@@ -83,7 +83,7 @@ void PrintTo(const ApplyCase& c, std::ostream* os) {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 const ApplyCase kApplyCases[] = {
-    {"DefaultExp2", view::kDefaultFog, 2049.0f},
+    {"DefaultExp2", fog::kDefaultFog, 2049.0f},
     {"Exp", {GL_EXP, 0.5f, 0.0f, 10.0f, {}}, 2048.0f},
     {"Linear", {GL_LINEAR, 0.35f, 2.5f, 17.5f, {}}, 9729.0f},
     {"ColourChannelsInOrder", {GL_EXP2, 0.35f, 0.0f, 10.0f, {0.25f, 0.5f, 0.75f, 0.0f}}, 2049.0f},
@@ -110,7 +110,7 @@ std::vector<Call> ExpectedCalls(const ApplyCase& c) {
             Fogf(GL_FOG_END, c.fog.fogEnd)};
 }
 
-TEST_P(ApplyFogCalls, AreColourModeDensityStartEndWithTheStoredValues) {
+TEST_P(ApplyFogCalls, AreColorModeDensityStartEndWithTheStoredValues) {
     EXPECT_EQ(CallsOf(GetParam().fog), ExpectedCalls(GetParam()));
 }
 
@@ -125,17 +125,17 @@ INSTANTIATE_TEST_SUITE_P(FogStates, ApplyFogCalls, ::testing::ValuesIn(kApplyCas
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DefaultFog, IsExp2WithTheFloatNearestPoint35BlackAndZeroToTen) {
-    EXPECT_EQ(view::kDefaultFog.fogMode, GL_EXP2);
-    EXPECT_EQ(Bits(view::kDefaultFog.fogDensity), 0x3EB33333u);
+    EXPECT_EQ(fog::kDefaultFog.fogMode, GL_EXP2);
+    EXPECT_EQ(Bits(fog::kDefaultFog.fogDensity), 0x3EB33333u);
     // That pattern is the float nearest 0.35, not merely one close to it: each neighbour lies
     // further from 0.35.
-    const float density = view::kDefaultFog.fogDensity;
+    const float density = fog::kDefaultFog.fogDensity;
     const long double error = std::fabs(density - 0.35L);
     EXPECT_LT(error, std::fabs(std::nextafter(density, 1.0f) - 0.35L));
     EXPECT_LT(error, std::fabs(std::nextafter(density, 0.0f) - 0.35L));
-    EXPECT_EQ(Bits(view::kDefaultFog.fogStart), Bits(0.0f));
-    EXPECT_EQ(Bits(view::kDefaultFog.fogEnd), Bits(10.0f));
-    const TFogColor black = view::kDefaultFog.fogColor;
+    EXPECT_EQ(Bits(fog::kDefaultFog.fogStart), Bits(0.0f));
+    EXPECT_EQ(Bits(fog::kDefaultFog.fogEnd), Bits(10.0f));
+    const TFogColor black = fog::kDefaultFog.fogColor;
     EXPECT_EQ((std::vector<std::uint32_t>{Bits(black.red), Bits(black.green), Bits(black.blue),
                                           Bits(black.alpha)}),
               (std::vector<std::uint32_t>(4, 0u)));
@@ -143,12 +143,12 @@ TEST(DefaultFog, IsExp2WithTheFloatNearestPoint35BlackAndZeroToTen) {
 
 TEST(DefaultFog, IsWhatTheControlsStartingPositionsGive) {
     // Slider 35, start spinner 0, end spinner 100.
-    EXPECT_EQ(Bits(static_cast<float>(view::DensityOfPosition(35))),
-              Bits(view::kDefaultFog.fogDensity));
-    EXPECT_EQ(Bits(static_cast<float>(view::DistanceOfPosition(0))),
-              Bits(view::kDefaultFog.fogStart));
-    EXPECT_EQ(Bits(static_cast<float>(view::DistanceOfPosition(100))),
-              Bits(view::kDefaultFog.fogEnd));
+    EXPECT_EQ(Bits(static_cast<float>(fog::DensityOfPosition(35))),
+              Bits(fog::kDefaultFog.fogDensity));
+    EXPECT_EQ(Bits(static_cast<float>(fog::DistanceOfPosition(0))),
+              Bits(fog::kDefaultFog.fogStart));
+    EXPECT_EQ(Bits(static_cast<float>(fog::DistanceOfPosition(100))),
+              Bits(fog::kDefaultFog.fogEnd));
 }
 
 struct ColorCase {
@@ -179,7 +179,7 @@ const ColorCase kColorCases[] = {
 class FogColorOfValue : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(FogColorOfValue, GivesEachByteOver255WithAlphaZero) {
-    const TFogColor got = view::FogColorOf(GetParam().color);
+    const TFogColor got = fog::FogColorOf(GetParam().color);
     const TFogColor& want = GetParam().expected;
     EXPECT_EQ(Bits(got.red), Bits(want.red));
     EXPECT_EQ(Bits(got.green), Bits(want.green));
@@ -187,15 +187,15 @@ TEST_P(FogColorOfValue, GivesEachByteOver255WithAlphaZero) {
     EXPECT_EQ(Bits(got.alpha), Bits(0.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourValues, FogColorOfValue, ::testing::ValuesIn(kColorCases),
+INSTANTIATE_TEST_SUITE_P(ColorValues, FogColorOfValue, ::testing::ValuesIn(kColorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FogColorOf, EveryByteOfEveryChannelIsTheFloatNearestByteOver255) {
     for (int byte = 0; byte < 256; ++byte) {
         const auto b = static_cast<std::uint8_t>(byte);
-        const TFogColor red = view::FogColorOf(platform::RGB(b, 0, 0));
-        const TFogColor green = view::FogColorOf(platform::RGB(0, b, 0));
-        const TFogColor blue = view::FogColorOf(platform::RGB(0, 0, b));
+        const TFogColor red = fog::FogColorOf(platform::RGB(b, 0, 0));
+        const TFogColor green = fog::FogColorOf(platform::RGB(0, b, 0));
+        const TFogColor blue = fog::FogColorOf(platform::RGB(0, 0, b));
         ASSERT_EQ(Bits(red.red), Bits(Byte(byte))) << byte;
         ASSERT_EQ(Bits(green.green), Bits(Byte(byte))) << byte;
         ASSERT_EQ(Bits(blue.blue), Bits(Byte(byte))) << byte;
@@ -246,7 +246,7 @@ const PositionCase kPositionCases[] = {
 class PositionOfDistanceCase : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(PositionOfDistanceCase, IsTenTimesRoundedHalfToEvenAndSaturated) {
-    EXPECT_EQ(view::PositionOfDistance(GetParam().distance), GetParam().position);
+    EXPECT_EQ(fog::PositionOfDistance(GetParam().distance), GetParam().position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, PositionOfDistanceCase, ::testing::ValuesIn(kPositionCases),
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, PositionOfDistanceCase, ::testing::ValuesIn(
 TEST(PositionOfDistance, EverySpinnerPositionSurvivesTheRoundTrip) {
     // Whatever the end spinner can show, typing its text back must land on the same step.
     for (int position = -1000; position <= 1000; ++position)
-        ASSERT_EQ(view::PositionOfDistance(view::DistanceOfPosition(position)), position);
+        ASSERT_EQ(fog::PositionOfDistance(fog::DistanceOfPosition(position)), position);
 }
 
 } // namespace

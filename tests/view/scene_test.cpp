@@ -3,8 +3,9 @@
 // what the fog makes of them. A face mask drawn with the scene's transforms after each frame
 // tells which pixels belong to which cube.
 
+#include "color_parts.h"
 #include "test_main.h"
-#include "view/fog_factor.h"
+#include "fog/fog_factor.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -36,12 +37,12 @@ struct ChannelRange {
 
 // The range an 8-bit lit channel of `cube` can take under `fog` over black, from the nearest
 // and farthest eye distances any of its points can have, with two steps of rounding slack.
-ChannelRange LitRange(const view::FogState& fog, int cube) {
+ChannelRange LitRange(const fog::FogState& fog, int cube) {
     const double centre = probe::CubeDistance(cube);
     const double nearest = std::max(probe::kNearPlane, centre - probe::kCubeReach);
     const double farthest = centre + probe::kCubeReach;
-    const double a = 255.0 * view::FogFactor(fog, nearest);
-    const double b = 255.0 * view::FogFactor(fog, farthest);
+    const double a = 255.0 * fog::FogFactor(fog, nearest);
+    const double b = 255.0 * fog::FogFactor(fog, farthest);
     return {static_cast<int>(std::floor(std::min(a, b))) - 2,
             static_cast<int>(std::ceil(std::max(a, b))) + 2};
 }
@@ -53,7 +54,7 @@ QByteArray FaceHueFault(const QImage& frame, const FaceMask& mask, int cube, Cha
         for (int x = 0; x < mask.side(); ++x) {
             if (mask.CubeAt(x, y) != cube)
                 continue;
-            const Rgb face = probe::kFaceColours[static_cast<std::size_t>(mask.FaceAt(x, y))];
+            const Rgb face = probe::kFaceColors[static_cast<std::size_t>(mask.FaceAt(x, y))];
             const Rgb got = probe::PixelAt(frame, x, y);
             const int lit[3] = {got.red, got.green, got.blue};
             const int full[3] = {face.red, face.green, face.blue};
@@ -80,7 +81,7 @@ QByteArray FaceHueFault(const QImage& frame, const FaceMask& mask, int cube, Cha
 
 // Empty when every pixel whose cube passes `where` has exactly `colour`.
 template <class Where>
-QByteArray NotAllOf(const QImage& frame, const FaceMask& mask, Where where, Rgb colour) {
+QByteArray NotAllOf(const QImage& frame, const FaceMask& mask, Where where, Rgb color) {
     int wrong = 0;
     QByteArray first;
     for (int y = 0; y < mask.side(); ++y) {
@@ -88,7 +89,7 @@ QByteArray NotAllOf(const QImage& frame, const FaceMask& mask, Where where, Rgb 
             if (!where(mask.CubeAt(x, y)))
                 continue;
             const Rgb got = probe::PixelAt(frame, x, y);
-            if (got == colour)
+            if (got == color)
                 continue;
             if (wrong++ == 0)
                 first = "(" + QByteArray::number(x) + ", " + QByteArray::number(y) + ") of cube " +
@@ -97,7 +98,7 @@ QByteArray NotAllOf(const QImage& frame, const FaceMask& mask, Where where, Rgb 
     }
     if (wrong == 0)
         return {};
-    return QByteArray::number(wrong) + " pixels are not " + probe::Describe(colour) +
+    return QByteArray::number(wrong) + " pixels are not " + probe::Describe(color) +
            ", the first " + first;
 }
 
@@ -127,15 +128,15 @@ private slots:
     void initTestCase();
     void framesTurnOneDegreeEachAndComeRoundAfter361();
     void closedViewDrawsNothingAndKeepsItsAngle();
-    void unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours_data();
-    void unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours();
+    void unfoggedFacesStandWhereTheGeometryPutsThemInTheirColors_data();
+    void unfoggedFacesStandWhereTheGeometryPutsThemInTheirColors();
     void faceMaskLeavesTheProgramsNextFrameAsItWas();
     void defaultFogShowsTheNearCubesAndSinksTheRearOnes_data();
     void defaultFogShowsTheNearCubesAndSinksTheRearOnes();
     void linearFogToTenHidesEveryCubeBeyondIt_data();
     void linearFogToTenHidesEveryCubeBeyondIt();
-    void fogColourIsTheBackgroundFromTheNextFrameOn_data();
-    void fogColourIsTheBackgroundFromTheNextFrameOn();
+    void fogColorIsTheBackgroundFromTheNextFrameOn_data();
+    void fogColorIsTheBackgroundFromTheNextFrameOn();
 };
 
 void SceneTest::initTestCase() {
@@ -181,7 +182,7 @@ void SceneTest::closedViewDrawsNothingAndKeepsItsAngle() {
     QCOMPARE(I::angle(*v.form), 2);
 }
 
-void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours_data() {
+void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColors_data() {
     QTest::addColumn<int>("angle");
     QTest::newRow("first frame") << 1;
     QTest::newRow("45 degrees") << 45;
@@ -190,13 +191,13 @@ void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours_data() 
     QTest::newRow("zero") << 0;
 }
 
-void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours() {
+void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColors() {
     QFETCH(int, angle);
     TestView v;
     QVERIFY(v.Open());
     // Linear fog that starts beyond the far plane leaves every face its own colour; grey is
     // none of theirs, so the background stands out.
-    const view::FogState clear{GL_LINEAR, 0.35f, 200.0f, 300.0f, view::FogColorOf(0x808080)};
+    const fog::FogState clear{GL_LINEAR, 0.35f, 200.0f, 300.0f, fog::FogColorOf(0x808080)};
     v.SetFog(clear);
     I::angle(*v.form) = angle == 0 ? 360 : angle - 1;
     const QImage frame = v.DrawFrame();
@@ -212,7 +213,7 @@ void SceneTest::unfoggedFacesStandWhereTheGeometryPutsThemInTheirColours() {
             const int face = mask.FaceAt(x, y);
             const Rgb want = face == FaceMask::kNone
                                  ? Rgb{128, 128, 128}
-                                 : probe::kFaceColours[static_cast<std::size_t>(face)];
+                                 : probe::kFaceColors[static_cast<std::size_t>(face)];
             const Rgb got = probe::PixelAt(frame, x, y);
             if (got != want && wrong++ == 0)
                 first = "(" + QByteArray::number(x) + ", " + QByteArray::number(y) + ") is " +
@@ -259,7 +260,7 @@ void SceneTest::defaultFogShowsTheNearCubesAndSinksTheRearOnes() {
     TestView v;
     QVERIFY(v.Open());
     // The fog the view opened with, untouched; the bounds below are those of this fog.
-    const view::FogState fog{GL_EXP2, 0.35f, 0.0f, 10.0f, view::TFogColor{}};
+    const fog::FogState fog{GL_EXP2, 0.35f, 0.0f, 10.0f, fog::TFogColor{}};
     I::angle(*v.form) = angle - 1;
     const QImage frame = v.DrawFrame();
     const FaceMask mask = FaceMask::Render(angle, v.Side());
@@ -300,7 +301,7 @@ void SceneTest::linearFogToTenHidesEveryCubeBeyondIt() {
     QFETCH(int, angle);
     TestView v;
     QVERIFY(v.Open());
-    view::FogState fog = I::fog(*v.form);
+    fog::FogState fog = I::fog(*v.form);
     fog.fogMode = GL_LINEAR;
     fog.fogStart = 0.0f;
     fog.fogEnd = 10.0f;
@@ -327,16 +328,16 @@ void SceneTest::linearFogToTenHidesEveryCubeBeyondIt() {
     }
 }
 
-void SceneTest::fogColourIsTheBackgroundFromTheNextFrameOn_data() {
-    QTest::addColumn<uint>("colour");
+void SceneTest::fogColorIsTheBackgroundFromTheNextFrameOn_data() {
+    QTest::addColumn<uint>("color");
     QTest::newRow("white") << uint{platform::clWhite};
     QTest::newRow("steel blue") << uint{platform::RGB(0x33, 0x99, 0xCC)};
     QTest::newRow("one step of red") << uint{platform::RGB(1, 0, 0)};
     QTest::newRow("olive") << uint{platform::RGB(0x80, 0x80, 0x00)};
 }
 
-void SceneTest::fogColourIsTheBackgroundFromTheNextFrameOn() {
-    QFETCH(uint, colour);
+void SceneTest::fogColorIsTheBackgroundFromTheNextFrameOn() {
+    QFETCH(uint, color);
     TestView v;
     QVERIFY(v.Open());
     const Rgb black{0, 0, 0};
@@ -345,20 +346,20 @@ void SceneTest::fogColourIsTheBackgroundFromTheNextFrameOn() {
     const QByteArray blackBefore = NotAllOf(before, maskBefore, Background, black);
     QVERIFY2(blackBefore.isEmpty(), blackBefore.constData());
 
-    view::FogState fog = I::fog(*v.form);
-    fog.fogColor = I::ColorToGL(*v.form, colour);
+    fog::FogState fog = I::fog(*v.form);
+    fog.fogColor = I::ColorToGL(*v.form, color);
     v.SetFog(fog);
-    const Rgb fogColour = probe::ToBytes(fog.fogColor);
-    QCOMPARE(fogColour,
-             (Rgb{platform::RedOf(colour), platform::GreenOf(colour), platform::BlueOf(colour)}));
+    const Rgb fogColor = probe::ToBytes(fog.fogColor);
+    QCOMPARE(fogColor,
+             (Rgb{RedOf(color), GreenOf(color), BlueOf(color)}));
 
     for (int frameAfter = 1; frameAfter <= 2; ++frameAfter) {
         const QImage frame = v.DrawFrame();
         const FaceMask mask = FaceMask::Render(I::angle(*v.form), v.Side());
-        const QByteArray background = NotAllOf(frame, mask, Background, fogColour);
+        const QByteArray background = NotAllOf(frame, mask, Background, fogColor);
         QVERIFY2(background.isEmpty(), background.constData());
         // The far cubes sink into the same colour, so the fog and the clear agree.
-        const QByteArray rear = NotAllOf(frame, mask, IsRearCube, fogColour);
+        const QByteArray rear = NotAllOf(frame, mask, IsRearCube, fogColor);
         QVERIFY2(rear.isEmpty(), rear.constData());
     }
 }

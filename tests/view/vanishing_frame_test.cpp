@@ -4,9 +4,10 @@
 // pixel that differs from the fog colour at the marked distance and beyond it, and some just
 // before it. A surface of less contrast vanishes sooner, where its own contrast says.
 
+#include "fog_contrast.h"
 #include "test_main.h"
-#include "view/fog_curve.h"
-#include "view/fog_factor.h"
+#include "fog/fog_curve.h"
+#include "fog/fog_factor.h"
 #include "view_probe.h"
 
 #include <GL/gl.h>
@@ -37,10 +38,10 @@ private:
     // The pixels of the whole view, differing from `fogColour`, with a quad in `colour`
     // filling it square to the view axis at eye distance `distance`, drawn over a clear that
     // no fog gives, so that a pixel the quad missed counts as well.
-    int PixelsUnlikeTheFog(double distance, const view::TFogColor& colour,
-                           const view::TFogColor& fogColour);
+    int PixelsUnlikeTheFog(double distance, const fog::TFogColor& color,
+                           const fog::TFogColor& fogColor);
     // Checks each of `distances` for whether any pixel still shows the quad.
-    void Check(const view::FogState& fog, const view::TFogColor& quad,
+    void Check(const fog::FogState& fog, const fog::TFogColor& quad,
                const std::vector<double>& gone, const std::vector<double>& showing);
 
     std::unique_ptr<TestView> view_;
@@ -55,12 +56,12 @@ void VanishingFrameTest::cleanupTestCase() {
     view_.reset();
 }
 
-int VanishingFrameTest::PixelsUnlikeTheFog(double distance, const view::TFogColor& colour,
-                                           const view::TFogColor& fogColour) {
-    probe::DrawQuadAcross(distance, colour);
+int VanishingFrameTest::PixelsUnlikeTheFog(double distance, const fog::TFogColor& color,
+                                           const fog::TFogColor& fogColor) {
+    probe::DrawQuadAcross(distance, color);
     const int side = view_->Side();
     const QImage frame = ReadBackBuffer(side, side);
-    const probe::Rgb fog = probe::ToBytes(fogColour);
+    const probe::Rgb fog = probe::ToBytes(fogColor);
     int unlike = 0;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
@@ -68,7 +69,7 @@ int VanishingFrameTest::PixelsUnlikeTheFog(double distance, const view::TFogColo
     return unlike;
 }
 
-void VanishingFrameTest::Check(const view::FogState& fog, const view::TFogColor& quad,
+void VanishingFrameTest::Check(const fog::FogState& fog, const fog::TFogColor& quad,
                                const std::vector<double>& gone,
                                const std::vector<double>& showing) {
     view_->SetFog(fog);
@@ -78,7 +79,7 @@ void VanishingFrameTest::Check(const view::FogState& fog, const view::TFogColor&
         QVERIFY2(unlike == 0, qPrintable(QStringLiteral("at z = %1, 255 · f = %2: %3 pixels "
                                                         "still differ from the fog colour")
                                              .arg(z)
-                                             .arg(255.0 * view::FogFactor(fog, z))
+                                             .arg(255.0 * fog::FogFactor(fog, z))
                                              .arg(unlike)));
     }
     for (const double z : showing) {
@@ -86,7 +87,7 @@ void VanishingFrameTest::Check(const view::FogState& fog, const view::TFogColor&
         QVERIFY2(unlike > 0, qPrintable(QStringLiteral("at z = %1, 255 · f = %2: none of %4 "
                                                        "pixels shows the surface (%3)")
                                             .arg(z)
-                                            .arg(255.0 * view::FogFactor(fog, z))
+                                            .arg(255.0 * fog::FogFactor(fog, z))
                                             .arg(unlike)
                                             .arg(all)));
     }
@@ -123,10 +124,10 @@ void VanishingFrameTest::aFullContrastSurfaceIsGoneFromTheMarkOn() {
     QFETCH(float, start);
     QFETCH(float, end);
     QFETCH(bool, whiteFog);
-    const view::TFogColor black{0, 0, 0, 0};
-    const view::TFogColor white{1, 1, 1, 0};
-    const view::FogState fog{mode, density, start, end, whiteFog ? white : black};
-    const std::optional<view::VanishingMark> mark = view::MarkOfVanishing(fog);
+    const fog::TFogColor black{0, 0, 0, 0};
+    const fog::TFogColor white{1, 1, 1, 0};
+    const fog::FogState fog{mode, density, start, end, whiteFog ? white : black};
+    const std::optional<fog::VanishingMark> mark = fog::MarkOfVanishing(fog);
     QVERIFY(mark);
     // Towards where the fog hides and away from it.
     const double hiding = mark->fromHereOn ? 1.0 : -1.0;
@@ -139,8 +140,8 @@ void VanishingFrameTest::aFullContrastSurfaceIsGoneFromTheMarkOn() {
 void VanishingFrameTest::lessContrastVanishesWhereItsOwnContrastSays_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<float>("density");
-    QTest::addColumn<uint>("fogColour");
-    QTest::addColumn<uint>("quadColour");
+    QTest::addColumn<uint>("fogColor");
+    QTest::addColumn<uint>("quadColor");
     const auto row = [](const char* name, int mode, float density, uint fog, uint quad) {
         QTest::newRow(name) << mode << density << fog << quad;
     };
@@ -159,18 +160,18 @@ void VanishingFrameTest::lessContrastVanishesWhereItsOwnContrastSays_data() {
 void VanishingFrameTest::lessContrastVanishesWhereItsOwnContrastSays() {
     QFETCH(int, mode);
     QFETCH(float, density);
-    QFETCH(uint, fogColour);
-    QFETCH(uint, quadColour);
-    const view::FogState fog{mode, density, 0, 10, view::FogColorOf(fogColour)};
-    const view::TFogColor quad = view::FogColorOf(quadColour);
-    const double contrast = view::Contrast({quad.red, quad.green, quad.blue}, fog.fogColor);
+    QFETCH(uint, fogColor);
+    QFETCH(uint, quadColor);
+    const fog::FogState fog{mode, density, 0, 10, fog::FogColorOf(fogColor)};
+    const fog::TFogColor quad = fog::FogColorOf(quadColor);
+    const double contrast = Contrast({quad.red, quad.green, quad.blue}, fog.fogColor);
     // The edge by the rule, closed in on from the eye; f falls with distance in these modes.
     double shows = 1.0, gone = 60.0;
-    QVERIFY(!view::Vanished(view::FogFactor(fog, shows), contrast));
-    QVERIFY(view::Vanished(view::FogFactor(fog, gone), contrast));
+    QVERIFY(!fog::Vanished(fog::FogFactor(fog, shows), contrast));
+    QVERIFY(fog::Vanished(fog::FogFactor(fog, gone), contrast));
     while (gone - shows > 1e-6) {
         const double mid = 0.5 * (shows + gone);
-        (view::Vanished(view::FogFactor(fog, mid), contrast) ? gone : shows) = mid;
+        (fog::Vanished(fog::FogFactor(fog, mid), contrast) ? gone : shows) = mid;
     }
     Check(fog, quad, {gone + 0.02, gone + 2.0}, {shows - 0.02});
 }

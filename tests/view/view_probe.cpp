@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view_probe.h"
 
-#include "view/cube.h"
+#include "fog/cube.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -13,7 +13,7 @@ Rgb PixelAt(const QImage& image, int x, int y) {
     return {p[0], p[1], p[2]};
 }
 
-Rgb ToBytes(const view::TFogColor& color) {
+Rgb ToBytes(const fog::TFogColor& color) {
     const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255.0)); };
     return {byte(color.red), byte(color.green), byte(color.blue)};
 }
@@ -27,7 +27,7 @@ char* toString(const Rgb& color) {
     return qstrdup(Describe(color).constData());
 }
 
-void DrawQuadAcross(double distance, const view::TFogColor& colour) {
+void DrawQuadAcross(double distance, const fog::TFogColor& color) {
     glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
     GLint matrixMode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
@@ -41,7 +41,7 @@ void DrawQuadAcross(double distance, const view::TFogColor& colour) {
     const auto z = static_cast<GLfloat>(-distance);
     const auto half = static_cast<GLfloat>(1.5 * distance);
     glBegin(GL_QUADS);
-    glColor3f(colour.red, colour.green, colour.blue);
+    glColor3f(color.red, color.green, color.blue);
     glVertex3f(-half, -half, z);
     glVertex3f(half, -half, z);
     glVertex3f(half, half, z);
@@ -53,8 +53,8 @@ void DrawQuadAcross(double distance, const view::TFogColor& colour) {
     glPopAttrib();
 }
 
-Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double offset) {
-    DrawQuadAcross(distance, colour);
+Rgb QuadPixel(int side, double distance, const fog::TFogColor& color, double offset) {
+    DrawQuadAcross(distance, color);
     std::array<GLubyte, 4> read{};
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -63,7 +63,7 @@ Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double o
     return {read[0], read[1], read[2]};
 }
 
-FaceMask FaceMask::Render(int angle, int side) {
+FaceMask FaceMask::Render(int angle, int side, float eyeTurn, float eyeForward) {
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
     GLint matrixMode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
@@ -79,14 +79,19 @@ FaceMask FaceMask::Render(int angle, int side) {
     for (int cube = 0; cube < kCubes; ++cube) {
         // Whole numbers, so the same matrix as the scene's accumulated translations.
         glLoadIdentity();
+        if (eyeTurn != 0.0f || eyeForward != 0.0f) {
+            // The eye steps along its own line of sight after it turned.
+            glTranslatef(0.0f, 0.0f, eyeForward);
+            glRotatef(-eyeTurn, 0.0f, 1.0f, 0.0f);
+        }
         glTranslatef(RowX(cube), 0.0f, -CubeDistance(cube));
         glRotatef(static_cast<GLfloat>(angle), 0.0f, 1.0f, 0.0f);
         glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
         glRotatef(45.0f, 1.0f, 0.0f, 0.0f);
-        for (std::size_t face = 0; face < view::kCubeFaces.size(); ++face) {
+        for (std::size_t face = 0; face < fog::kCubeFaces.size(); ++face) {
             glBegin(GL_POLYGON);
             glColor3ub(static_cast<GLubyte>(1 + cube * 6 + static_cast<int>(face)), 0, 0);
-            for (const view::Vertex& v : view::kCubeFaces[face].vertices)
+            for (const fog::Vertex& v : fog::kCubeFaces[face].vertices)
                 glVertex3f(v.x, v.y, v.z);
             glEnd();
         }

@@ -22,7 +22,7 @@ struct Rgb {
 
 Rgb PixelAt(const QImage& image, int x, int y);
 // 0..255 per channel, as an 8-bit colour buffer stores a 0..1 colour.
-Rgb ToBytes(const view::TFogColor& color);
+Rgb ToBytes(const fog::TFogColor& color);
 QByteArray Describe(const Rgb& color);
 // How QCOMPARE shows a colour.
 char* toString(const Rgb& color);
@@ -32,10 +32,10 @@ char* toString(const Rgb& color);
 // Draws one flat quad in `colour` square to the view axis at eye distance `distance`, covering
 // the whole view, over a clear that no fog gives. Puts back every GL state it touches apart
 // from the back buffer's contents.
-void DrawQuadAcross(double distance, const view::TFogColor& colour);
+void DrawQuadAcross(double distance, const fog::TFogColor& color);
 // Draws that quad and reads the pixel `offset` (a fraction of the half side, 0 for the centre)
 // up and right of the centre of the side x side view.
-Rgb QuadPixel(int side, double distance, const view::TFogColor& colour, double offset = 0);
+Rgb QuadPixel(int side, double distance, const fog::TFogColor& color, double offset = 0);
 
 // The geometry the picture is expected to have: rows at x = -4 and x = +4, cubes at
 // z = -3, -8, ..., -33, nearest first.
@@ -54,7 +54,7 @@ inline const double kCubeReach = std::sqrt(3.0);
 constexpr double kNearPlane = 1.0;
 
 // The colour each face of the table should have, in table order.
-constexpr std::array<Rgb, 6> kFaceColours = {{
+constexpr std::array<Rgb, 6> kFaceColors = {{
     {0, 0, 255},   // z = +1, blue
     {255, 255, 0}, // z = -1, yellow
     {255, 0, 255}, // x = -1, magenta
@@ -63,12 +63,13 @@ constexpr std::array<Rgb, 6> kFaceColours = {{
     {255, 0, 0},   // y = -1, red
 }};
 
-// Which face of which cube covers each pixel of the view at `angle`, drawn in the current
-// context with the scene's transforms and the program's face table. Leaves every GL state it
+// Which face of which cube covers each pixel of the view at `angle`, seen by an eye turned left
+// by `eyeTurn` degrees and stepped `eyeForward` units along its line of sight, drawn in the
+// current context with the scene's transforms and the program's face table. Leaves every GL state it
 // touches as it found it, apart from the back buffer's contents.
 class FaceMask {
 public:
-    static FaceMask Render(int angle, int side);
+    static FaceMask Render(int angle, int side, float eyeTurn = 0.0f, float eyeForward = 0.0f);
 
     static constexpr int kNone = -1;
     int CubeAt(int x, int y) const;

@@ -18,7 +18,7 @@ public:
     QCheckBox* wholeRangeBox() const { return window_.wholeRange_; }
     // How often the curves were redrawn.
     int redraws() const { return window_.redraws_; }
-    const std::optional<view::ProbeSample>& probe() const { return window_.probe_; }
+    const std::optional<fog::ProbeSample>& probe() const { return window_.probe_; }
     Arrangement arrangement() const { return window_.arrangement_; }
 
 private:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/gl_surface.h"
+#include "platform/gl_surface/gl_surface.h"
 
 namespace platform {
 
@@ -26,6 +26,9 @@ public:
     int ReleaseDC(QWidget* window, HDC dc) override { return next_.ReleaseDC(window, dc); }
     bool SwapBuffers(HDC dc) override { return next_.SwapBuffers(dc); }
     bool Exposed(HDC dc) override { return next_.Exposed(dc); }
+    GlFunction wglGetProcAddress(const char* name) override {
+        return next_.wglGetProcAddress(name);
+    }
     std::uint32_t GetLastError() override { return next_.GetLastError(); }
     void OnSurfaceRenewed(HDC dc, std::function<void()> renewed) override {
         next_.OnSurfaceRenewed(dc, std::move(renewed));

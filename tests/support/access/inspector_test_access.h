@@ -24,6 +24,11 @@ public:
     QAction* saveCurveAction() const { return inspector_.saveCurveAction_; }
     QAction* shaderAction() const { return inspector_.shaderAction_; }
     QAction* copyShaderAction() const { return inspector_.copyShaderAction_; }
+    QAction* planAction() const { return inspector_.planAction_; }
+    // Null until "Grundriss" is first shown.
+    GroundPlanPane* planPane() const { return inspector_.planPane_; }
+    // What the window tells of the fog's further state once it is in OpenGL.
+    void TellExtras(const fog::FogExtras& extras) const { inspector_.ExtrasApplied(extras); }
     // Null until the menu or the curve window is first needed.
     QMenu* menu() const { return inspector_.menu_; }
     FogCurveWindow* curveWindow() const { return inspector_.curveWindow_; }
@@ -32,7 +37,7 @@ public:
     InspectorWindow* window() const { return inspector_.inspectorWindow_; }
     // Null until the Zeiger pane is first shown.
     ProbePane* probePane() const { return inspector_.probePane_; }
-    const view::FogState& applied() const { return inspector_.applied_; }
+    const fog::FogState& applied() const { return inspector_.applied_; }
     // How many pixels of how many frames the probe has read so far.
     int probeReads() const { return inspector_.probe_.reads(); }
     // The pixel the probe reads, counted from the bottom-left as OpenGL counts.

@@ -4,6 +4,7 @@
 #include "inspector/shader_fog.h"
 #include "inspector/shader_fog_window.h"
 #include "inspector/twin_view.h"
+#include "signal_count.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,6 +33,7 @@ public:
     QRadioButton* radialButton() const { return window_.radial_; }
     QRadioButton* perFragmentButton() const { return window_.perFragment_; }
     QRadioButton* perVertexButton() const { return window_.perVertex_; }
+    QRadioButton* distancePerVertexButton() const { return window_.distancePerVertex_; }
     QPushButton* resetButton() const { return window_.reset_; }
 
 private:
@@ -45,7 +47,8 @@ public:
 
     // The largest difference of the last comparison, -1 before the first.
     int largestDifference() const { return fog_.largest_; }
-    int comparisons() const { return fog_.comparisons_; }
+    // Comparisons of the view's frame with the twin's since first asked.
+    int comparisons() const { return SignalCount(fog_, &ShaderFog::compared, "comparisons"); }
     // Whether the next frame of the view is to be kept and compared.
     bool comparisonDue() const { return fog_.comparisonDue_; }
     // Null where no core-profile context could be had, or before the window was first needed.
@@ -64,7 +67,8 @@ public:
     // The angle of the last frame kept to be compared, and of the last frame drawn.
     std::optional<std::int32_t> keptAngle() const { return twin_.keptAngle_; }
     std::optional<std::int32_t> lastAngle() const { return twin_.lastAngle_; }
-    int frames() const { return twin_.frames_; }
+    // Frames drawn since first asked.
+    int frames() const { return SignalCount(twin_, &TwinView::drawn, "frames"); }
 
 private:
     const TwinView& twin_;
