@@ -198,6 +198,18 @@ void InspectorWindow::Apply(const std::vector<std::size_t>& panes,
     if (panes.empty())
         return;
     const PaneLayout& layout = placement.layout;
+    // A shown window takes its new place and size first, in one move, and holds that size
+    // while its docks are taken out and put back: a dock added to a shown window would grow it
+    // where it stands, and the window manager would show it so, half off the screen, until the
+    // move at the end.
+    const bool shown = isVisible();
+    if (shown) {
+        const QMargins frame = Around().frame;
+        const QSize client = placement.frame.size().shrunkBy(frame);
+        setMinimumSize(client);
+        setMaximumSize(client);
+        setGeometry(QRect(placement.frame.topLeft() + QPoint(frame.left(), frame.top()), client));
+    }
     for (std::size_t i = 0; i < panes.size(); ++i) {
         entries_[panes[i]].arrange(layout.forms[i]);
         // The dock keeps the sizes its content had in the form before until told otherwise.
@@ -258,6 +270,10 @@ void InspectorWindow::Apply(const std::vector<std::size_t>& panes,
     } else {
         resize(client);
         move(placement.frame.topLeft());
+    }
+    if (shown) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     hiddenAt_.reset();
     hiddenFrame_.reset();
