@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
@@ -39,6 +40,8 @@ GroundPlanPane::GroundPlanPane(QWidget* parent) : QWidget(parent) {
     setAccessibleName(kName);
     setWindowTitle(kName);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab, so that a screen reader reads the plan's name and its contours.
+    setFocusPolicy(Qt::StrongFocus);
     setToolTip(QStringLiteral("Die Szene von oben: die Würfel, das Auge mit seinem Blickfeld und "
                               "Linien gleichen Nebelfaktors f."));
     ShowProbe(std::nullopt);
@@ -275,6 +278,13 @@ void GroundPlanPane::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(eyeAt, along(eye.at, eye.forward, 1.5));
     painter.setBrush(Qt::black);
     painter.drawEllipse(eyeAt, 3.5, 3.5);
+    // The focus shows as a dotted frame in the palette's highlight, whichever way it came.
+    if (hasFocus()) {
+        painter.setClipping(false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 } // namespace inspector

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QImage>
+#include <QApplication>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -106,6 +107,18 @@ void PlanProbeTest::f4ShowsThePlanFedWithTheFog() {
              qPrintable(Pane()->accessibleDescription()));
     Inspector().TellExtras(fog::kDefaultExtras);
     QVERIFY(Pane()->accessibleDescription().startsWith(QStringLiteral("GL_EYE_PLANE_ABSOLUTE_NV")));
+    // Tab reaches the plan, where a screen reader reads it, and its focus shows.
+    QWidget* window = Pane()->window();
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    Pane()->clearFocus();
+    QTRY_VERIFY(!Pane()->hasFocus());
+    const QImage unfocused = Pane()->grab().toImage();
+    for (int i = 0; i < 10 && QApplication::focusWidget() != Pane(); ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                        Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Pane());
+    QVERIFY(Pane()->grab().toImage() != unfocused);
 }
 
 void PlanProbeTest::theProbesPixelWithBothDistances_data() {
