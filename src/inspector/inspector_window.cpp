@@ -206,9 +206,10 @@ void InspectorWindow::Apply(const std::vector<std::size_t>& panes,
     if (shown) {
         const QMargins frame = Around().frame;
         const QSize client = placement.frame.size().shrunkBy(frame);
+        // Moved and sized first: a least size set before would grow it where it stands.
+        setGeometry(QRect(placement.frame.topLeft() + QPoint(frame.left(), frame.top()), client));
         setMinimumSize(client);
         setMaximumSize(client);
-        setGeometry(QRect(placement.frame.topLeft() + QPoint(frame.left(), frame.top()), client));
     }
     for (std::size_t i = 0; i < panes.size(); ++i) {
         entries_[panes[i]].arrange(layout.forms[i]);

@@ -118,7 +118,11 @@ void TwinStallTest::aTextOverTheLimitIsNotBuiltAndSaysSo() {
              qPrintable(window.errorLabel()->text()));
     QVERIFY(!twin().building());
     QVERIFY(!window.buildingLabel()->isVisibleTo(shaderFog().window()));
-    QCOMPARE(inspector::RunningTwinThreads(), threads);
+    // No thread started for it; those of the cases before may end meanwhile.
+    QVERIFY2(inspector::RunningTwinThreads() <= threads,
+             qPrintable(QStringLiteral("%1 twin threads, %2 before")
+                            .arg(inspector::RunningTwinThreads())
+                            .arg(threads)));
     // One byte less is built, and it links.
     text.erase(text.size() - 2, 1);
     window.fragmentEdit()->setPlainText(QString::fromStdString(text));
