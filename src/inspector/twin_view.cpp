@@ -142,7 +142,9 @@ void TwinView::Drawn(const TwinFrame& frame) {
 void TwinView::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
-    QImage shown = picture_;
+    // Opaque on the screen: the frame's alpha is the fog colour's, 0, which a Wayland compositor
+    // would show through as whatever lies behind the window. The proof reads the frame itself.
+    QImage shown = picture_.convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     const QSize whole = shown.deviceIndependentSize().toSize();
