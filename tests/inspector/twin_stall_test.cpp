@@ -35,9 +35,11 @@ class TwinStallTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    // First, while no long compile of the cases after it holds the processor: OpenGL cannot
+    // stop those, and on a loaded machine they would starve this case's own builds.
+    void aTextOverTheLimitIsNotBuiltAndSaysSo();
     void theViewDrawsAndKeysAnswerWhileALongShaderBuilds();
     void aSignalWhileALongShaderBuildsEndsRunWithZero();
-    void aTextOverTheLimitIsNotBuiltAndSaysSo();
 
 private:
     inspector::ShaderFog& shaderFog() { return *I::inspector(*view_->form).shaderFog(); }
