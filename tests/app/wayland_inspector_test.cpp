@@ -4,13 +4,11 @@
 // title bar, the twin's picture of the same fogged scene as the view's, and the pane's
 // controls beneath that picture on the window's light background.
 
-#include <QDir>
-#include <QFileInfo>
+#include "headless_weston.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QStringList>
 #include <QTest>
 #include <cstdlib>
@@ -187,10 +185,6 @@ InspectorSeen LookAtInspector(const QImage& shot, const QImage& main, const QRec
     return {};
 }
 
-QString Executable(const char* name) {
-    return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
-
 } // namespace
 
 class WaylandInspectorTest : public QObject {
@@ -205,45 +199,16 @@ private slots:
 
 private:
     std::optional<QImage> screenshot();
-    QProcessEnvironment waylandEnvironment() const;
 
-    QTemporaryDir runtimeDir_;
-    QTemporaryDir shotsDir_;
-    QProcess weston_;
+    // A wide screen, so the compositor can put the inspector window wholly on it wherever it
+    // places it.
+    HeadlessWeston weston_{kSocket, QSize(1920, 1200)};
     QProcess client_;
 };
 
-QProcessEnvironment WaylandInspectorTest::waylandEnvironment() const {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
-    return environment;
-}
-
 void WaylandInspectorTest::initTestCase() {
-    QVERIFY2(!Executable("weston").isEmpty() && !Executable("weston-screenshooter").isEmpty(),
-             "weston and weston-screenshooter are needed (./test.sh installs them)");
-    QVERIFY(runtimeDir_.isValid() && shotsDir_.isValid());
-    QProcessEnvironment environment = waylandEnvironment();
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    weston_.setProcessEnvironment(environment);
-    weston_.setProcessChannelMode(QProcess::MergedChannels);
-    // --debug lets any client take screenshots. A wide screen, so the compositor can put the
-    // inspector window wholly on it wherever it places it.
-    weston_.start(Executable("weston"),
-                  {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                   QStringLiteral("--socket=") + kSocket, QStringLiteral("--width=1920"),
-                   QStringLiteral("--height=1200"), QStringLiteral("--no-config"),
-                   QStringLiteral("--idle-time=0"), QStringLiteral("--debug")});
-    QVERIFY2(weston_.waitForStarted(), qPrintable(weston_.errorString()));
-    const QString socket = QDir(runtimeDir_.path()).filePath(kSocket);
-    const bool listening = QTest::qWaitFor(
-        [&] { return QFileInfo::exists(socket) || weston_.state() == QProcess::NotRunning; },
-        kTimeoutMs);
-    QVERIFY2(listening && weston_.state() == QProcess::Running,
-             qPrintable(QStringLiteral("weston did not start:\n") +
-                        QString::fromLocal8Bit(weston_.readAll())));
+    const QString failure = weston_.Start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void WaylandInspectorTest::cleanup() {
@@ -258,32 +223,14 @@ void WaylandInspectorTest::cleanup() {
 
 void WaylandInspectorTest::cleanupTestCase() {
     cleanup();
-    if (weston_.state() != QProcess::NotRunning) {
-        weston_.terminate();
-        if (!weston_.waitForFinished(5000)) {
-            weston_.kill();
-            weston_.waitForFinished();
-        }
-    }
+    weston_.Stop();
 }
 
 std::optional<QImage> WaylandInspectorTest::screenshot() {
-    QDir shots(shotsDir_.path());
-    for (const QString& old : shots.entryList(QDir::Files))
-        shots.remove(old);
-    QProcess shooter;
-    shooter.setProcessEnvironment(waylandEnvironment());
-    shooter.setWorkingDirectory(shots.path());
-    shooter.start(Executable("weston-screenshooter"), {});
-    if (!shooter.waitForFinished(kTimeoutMs) || shooter.exitCode() != 0)
+    std::optional<QImage> shot = weston_.Screenshot();
+    if (!shot)
         return std::nullopt;
-    const QStringList files = shots.entryList({QStringLiteral("*.png")}, QDir::Files);
-    if (files.isEmpty())
-        return std::nullopt;
-    QImage image(shots.filePath(files.front()));
-    if (image.isNull())
-        return std::nullopt;
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return shot->convertToFormat(QImage::Format_ARGB32);
 }
 
 void WaylandInspectorTest::theShaderPaneDrawsInOneWindow_data() {
@@ -294,7 +241,7 @@ void WaylandInspectorTest::theShaderPaneDrawsInOneWindow_data() {
 
 void WaylandInspectorTest::theShaderPaneDrawsInOneWindow() {
     QFETCH(QByteArray, panes);
-    QProcessEnvironment environment = waylandEnvironment();
+    QProcessEnvironment environment = weston_.ClientEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     client_.setProcessEnvironment(environment);
     client_.setProcessChannelMode(QProcess::ForwardedChannels);

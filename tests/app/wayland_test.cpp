@@ -3,13 +3,11 @@
 // compositor's own screenshots: the view must be opaque and show the fog colour, whatever
 // alpha the frames leave in their buffers.
 
-#include <QDir>
-#include <QFileInfo>
+#include "headless_weston.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <vector>
@@ -62,10 +60,6 @@ Patch LargestOpaqueBlackPatch(const QImage& shot) {
     return best;
 }
 
-QString Executable(const char* name) {
-    return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
-
 } // namespace
 
 class WaylandTest : public QObject {
@@ -77,81 +71,28 @@ private slots:
     void cleanupTestCase();
 
 private:
-    std::optional<QImage> screenshot();
-    QProcessEnvironment waylandEnvironment() const;
-
-    QTemporaryDir runtimeDir_; // the compositor's XDG_RUNTIME_DIR, mode 0700
-    QTemporaryDir shotsDir_;
-    QProcess weston_;
+    HeadlessWeston weston_{kSocket, QSize(1024, 768)};
     QProcess program_;
 };
 
-QProcessEnvironment WaylandTest::waylandEnvironment() const {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
-    return environment;
-}
-
 void WaylandTest::initTestCase() {
-    QVERIFY2(!Executable("weston").isEmpty() && !Executable("weston-screenshooter").isEmpty(),
-             "weston and weston-screenshooter are needed (./test.sh installs them)");
-    QVERIFY(runtimeDir_.isValid() && shotsDir_.isValid());
-    QCOMPARE(QFileInfo(runtimeDir_.path()).permissions() & 0x0077, QFileDevice::Permissions());
-
-    QProcessEnvironment environment = waylandEnvironment();
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    weston_.setProcessEnvironment(environment);
-    weston_.setProcessChannelMode(QProcess::MergedChannels);
-    // --debug lets any client take screenshots; weston 10 refuses them otherwise.
-    weston_.start(Executable("weston"),
-                  {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                   QStringLiteral("--socket=") + kSocket, QStringLiteral("--width=1024"),
-                   QStringLiteral("--height=768"), QStringLiteral("--no-config"),
-                   QStringLiteral("--idle-time=0"), QStringLiteral("--debug")});
-    QVERIFY2(weston_.waitForStarted(), qPrintable(weston_.errorString()));
-    const QString socket = QDir(runtimeDir_.path()).filePath(kSocket);
-    const bool listening = QTest::qWaitFor(
-        [&] { return QFileInfo::exists(socket) || weston_.state() == QProcess::NotRunning; },
-        kTimeoutMs);
-    QVERIFY2(listening && weston_.state() == QProcess::Running,
-             qPrintable(QStringLiteral("weston did not start:\n") +
-                        QString::fromLocal8Bit(weston_.readAll())));
+    const QString failure = weston_.Start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void WaylandTest::cleanupTestCase() {
-    for (QProcess* process : {&program_, &weston_})
-        if (process->state() != QProcess::NotRunning) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished();
-            }
+    if (program_.state() != QProcess::NotRunning) {
+        program_.terminate();
+        if (!program_.waitForFinished(5000)) {
+            program_.kill();
+            program_.waitForFinished();
         }
-}
-
-std::optional<QImage> WaylandTest::screenshot() {
-    QDir shots(shotsDir_.path());
-    for (const QString& old : shots.entryList(QDir::Files))
-        shots.remove(old);
-    QProcess shooter;
-    shooter.setProcessEnvironment(waylandEnvironment());
-    shooter.setWorkingDirectory(shots.path());
-    shooter.start(Executable("weston-screenshooter"), {});
-    if (!shooter.waitForFinished(kTimeoutMs) || shooter.exitCode() != 0)
-        return std::nullopt;
-    const QStringList files = shots.entryList({QStringLiteral("*.png")}, QDir::Files);
-    if (files.isEmpty())
-        return std::nullopt;
-    QImage image(shots.filePath(files.front()));
-    if (image.isNull())
-        return std::nullopt;
-    return image;
+    }
+    weston_.Stop();
 }
 
 void WaylandTest::theViewIsOpaqueAndShowsTheFogColor() {
-    QProcessEnvironment environment = waylandEnvironment();
+    QProcessEnvironment environment = weston_.ClientEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -163,7 +104,7 @@ void WaylandTest::theViewIsOpaqueAndShowsTheFogColor() {
     Patch view;
     const bool seen = QTest::qWaitFor(
         [&] {
-            if (std::optional<QImage> shot = screenshot()) {
+            if (std::optional<QImage> shot = weston_.Screenshot()) {
                 last = shot;
                 view = LargestOpaqueBlackPatch(*shot);
             }
